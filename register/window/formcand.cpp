@@ -1,0 +1,828 @@
+#include "register/window/formcand.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdlib>
+
+#include "platform/attente.h"
+#include "platform/plateforme.h"
+#include "register/web/cadre_web.h"
+#include "register/window/form_disposition.h"
+#include "register/window/form_liens.h"
+#include "shell/services/fonctionnel.h"
+#include "shell/services/systeme.h"
+#include "shell/services/twips.h"
+
+using namespace Disposition;
+
+namespace {
+
+const QString CleIndex = u"index"_qs;
+constexpr int RoleCle = Qt::UserRole + 1;
+constexpr int RoleFeuille = Qt::UserRole + 2;
+
+// The contract kinds of the drop-down under Nature; the first one gives a default duration.
+const QStringList& contrats()
+{
+    static const QStringList liste = {
+        u"CDI,CONTRAT A DUREE INDETERMINEE"_qs, u"CDD,CONTRAT A DUREE DETERMINEE"_qs,
+        u"CNE,CONTRAT NOUVELLE EMBAUCHE"_qs,    u"INTERIM"_qs,
+        u"PRESTATION"_qs,                       u"FREELANCE"_qs,
+        u"SAISONNIER"_qs,                       u"CONTRAT JEUNE"_qs,
+        u"CONTRAT ACCOMPAGNEMENT"_qs,           u"CONTRAT AVENIR"_qs,
+        u"INTERMITENT"_qs,                      u"EMPLOI NON SALARIE"_qs,
+    };
+    return liste;
+}
+
+// The designed layout, twips. The tree's panel on the left, the detail panel beside it.
+constexpr int GaucheListe = 60;
+constexpr int LargeurListe = 5400;
+constexpr int HautListe = 585;        // the tree's Top inside its panel
+constexpr int HauteurRecherche = 700; // the frame of the two search labels under the tree
+constexpr int GaucheDetail = GaucheListe + LargeurListe + 60;
+constexpr int GaucheEtiquette = 180;
+constexpr int LargeurEtiquette = 1650;
+constexpr int GaucheChamp = 1860;     // the snapshot takes the fields standing here
+constexpr int LargeurChamp = 3000;
+constexpr int GaucheDroite = 3720;    // second field of a line
+constexpr int LargeurDroite = 1140;
+constexpr int HauteurChamp = 300;
+constexpr int HautRemarques = 7365;
+constexpr int HautDescription = 720;
+constexpr int GaucheDescription = 5160;
+
+QFont policeFenetre(int points = 8, bool gras = false)
+{
+    QFont f(u"Arial"_qs);
+    f.setPointSize(points);
+    f.setBold(gras);
+    return f;
+}
+
+QString versCrLf(QString t)
+{
+    t.replace(u"\r\n"_qs, u"\n"_qs);
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.replace(QLatin1Char('\n'), u"\r\n"_qs);
+    return t;
+}
+
+QString versWidget(QString t)
+{
+    t.replace(u"\r\n"_qs, u"\n"_qs);
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+// Until the shell's titled panel is merged: a framed panel with its title.
+QFrame* groupe(QWidget* parent, const QString& titre, int g, int h, int l, int ht)
+{
+    auto* cadre = new QFrame(parent);
+    cadre->setObjectName(u"Groupe"_qs + titre);
+    cadre->setStyleSheet(u"QFrame#%1 { border: 1px solid #3c6eb4; border-radius: 4px; background: #f4f8fd; }"_qs
+                             .arg(cadre->objectName().remove(QLatin1Char(' '))));
+    cadre->setObjectName(cadre->objectName().remove(QLatin1Char(' ')));
+    placer(cadre, g, h, l, ht);
+    auto* t = new QLabel(titre, cadre);
+    t->setFont(policeFenetre(8, true));
+    t->setStyleSheet(u"color: #1f4e96; background: transparent; border: none;"_qs);
+    placer(t, 120, 30, l - 240, 240);
+    return cadre;
+}
+
+} // namespace
+
+FormCand::FormCand()
+{
+    setObjectName(NomConception);
+    setWindowTitle(u"Gestion des candidatures"_qs);
+    setFont(policeFenetre());
+    construire();
+}
+
+FormCand::~FormCand() = default;
+
+// ------------------------------------------------------------------------------------------
+// Construction
+
+void FormCand::construire()
+{
+    construireListe();
+    construireDetail();
+    CadreWeb = new ::CadreWeb(this);
+    CadreWeb->setObjectName(u"CadreWeb"_qs);
+    CadreWeb->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &FormCand::Timer1_Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(3000);
+    connect(Timer2, &QTimer::timeout, this, &FormCand::Timer2_Timer);
+
+    placer(this, 0, 0, 15260, 9820);
+}
+
+QLabel* FormCand::etiquette(QWidget* parent, const QString& texte, int g, int h, int l)
+{
+    auto* e = new QLabel(texte, parent);
+    e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placer(e, g, h, l, HauteurChamp);
+    return e;
+}
+
+QLabel* FormCand::image(QWidget* parent, const QString& nom, const QString& symbole, int g, int h)
+{
+    auto* i = new QLabel(symbole, parent);
+    i->setObjectName(nom);
+    i->setAlignment(Qt::AlignCenter);
+    i->setCursor(Qt::PointingHandCursor);
+    i->setMouseTracking(true);
+    i->installEventFilter(this);
+    placer(i, g, h, 270, 270);
+    return i;
+}
+
+QLineEdit* FormCand::ligne(QWidget* parent, const QString& nom, int g, int h, int l)
+{
+    auto* c = new QLineEdit(parent);
+    c->setObjectName(nom);
+    c->setMaxLength(1 << 30);
+    c->installEventFilter(this);
+    placer(c, g, h, l, HauteurChamp);
+    champs_.insert(nom, c);
+    return c;
+}
+
+void FormCand::construireListe()
+{
+    CadreListe = new QFrame(this);
+    CadreListe->setObjectName(u"CadreListe"_qs);
+    CadreListe->setFrameShape(QFrame::StyledPanel);
+    placer(CadreListe, GaucheListe, 60, LargeurListe, 9700);
+
+    ImageBouton = new QLabel(CadreListe);
+    ImageBouton->setObjectName(u"ImageBouton"_qs);
+    ImageBouton->setStyleSheet(u"background: #ffe2c4; border: 1px solid #f0a050; border-radius: 5px;"_qs);
+
+    const QList<QPair<int, QString>> commandes = {
+        {0, u"Nouvelle"_qs}, {1, u"Supprimer"_qs}, {3, u"Valider"_qs}, {4, u"Internet"_qs}};
+    const QMap<int, QString> symboles = {{0, u"✚"_qs}, {1, u"✗"_qs}, {3, u"✓"_qs}, {4, u"🌐"_qs}};
+    int g = 120;
+    for (const auto& [index, libelle] : commandes) {
+        QLabel* pic = image(CadreListe, u"Image3_%1"_qs.arg(index), symboles.value(index), g, 90);
+        pic->setProperty("index", index);
+        Image3.insert(index, pic);
+        auto* a = new QLabel(libelle, CadreListe);
+        a->setObjectName(u"Action_%1"_qs.arg(index));
+        a->setProperty("index", index);
+        a->setCursor(Qt::PointingHandCursor);
+        a->setMouseTracking(true);
+        a->installEventFilter(this);
+        placer(a, g + 300, 90, 760, 270);
+        Action.insert(index, a);
+        g += 1110;
+    }
+    placer(ImageBouton, Disposition::gauche(Action.value(0)) - 350, 60, 1120, 330);
+    ImageBouton->lower();
+
+    ToutSupprimer = new QLabel(u"Tout supprimer"_qs, CadreListe);
+    ToutSupprimer->setObjectName(u"ToutSupprimer"_qs);
+    ToutSupprimer->setCursor(Qt::PointingHandCursor);
+    ToutSupprimer->setStyleSheet(u"color: #a03020; text-decoration: underline;"_qs);
+    ToutSupprimer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ToutSupprimer->installEventFilter(this);
+
+    auto* trierPar = etiquette(CadreListe, u"Trier par "_qs, 120, 300, 700);
+    trierPar->setFont(policeFenetre(8, true));
+    const QStringList libelles = {u"Sociétés"_qs, u"Dates"_qs, u"Statuts"_qs, u"Origine"_qs};
+    const int largeurs[] = {1100, 850, 900, 950};
+    g = 840;
+    for (int i = 0; i < libelles.size(); ++i) {
+        auto* option = new QRadioButton(libelles[i], CadreListe);
+        option->setObjectName(u"Tri_%1"_qs.arg(i));
+        placer(option, g, 300, largeurs[i], HauteurChamp);
+        g += largeurs[i];
+        connect(option, &QRadioButton::clicked, this, [this, i] { Tri_Click(i); });
+        Tri << option;
+    }
+    placer(ToutSupprimer, g + 40, 300, LargeurListe - g - 120, HauteurChamp);
+    Tri[2]->setChecked(true);
+
+    Liste = new QTreeWidget(CadreListe);
+    Liste->setObjectName(u"Liste"_qs);
+    Liste->setHeaderHidden(true);
+    Liste->setColumnCount(1);
+    Liste->setUniformRowHeights(true);
+    Liste->viewport()->installEventFilter(this);
+    // The press on a node opens it (after the press has set ClicDroit).
+    connect(Liste, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem* n) { Liste_NodeClick(n); });
+    placer(Liste, 60, HautListe, LargeurListe - 120, 9700 - HautListe - HauteurRecherche);
+
+    FrameRecherche = new QFrame(CadreListe);
+    FrameRecherche->setObjectName(u"FrameRecherche"_qs);
+    placer(FrameRecherche, 60, HautListe + Disposition::hauteur(Liste), LargeurListe - 120, HauteurRecherche);
+    const QStringList recherches = {u"Recherche de nouvelles candidatures"_qs,
+                                    u"Lancer une recherce automatique en fonction d'un CV"_qs};
+    for (int i = 0; i < recherches.size(); ++i) {
+        auto* r = new QLabel(u"► "_qs + recherches[i], FrameRecherche);
+        r->setObjectName(u"Rechercher_%1"_qs.arg(i));
+        r->setProperty("index", i);
+        r->setCursor(Qt::PointingHandCursor);
+        r->setMouseTracking(true);
+        r->setStyleSheet(u"color: #1f4e96;"_qs);
+        r->installEventFilter(this);
+        placer(r, 60, 60 + i * 300, LargeurListe - 240, 300);
+        Rechercher << r;
+    }
+}
+
+void FormCand::construireDetail()
+{
+    CadreDetail = new QFrame(this);
+    CadreDetail->setObjectName(u"CadreDetail"_qs);
+    CadreDetail->setFrameShape(QFrame::StyledPanel);
+    placer(CadreDetail, GaucheDetail, 60, 9600, 9700);
+    QWidget* p = CadreDetail;
+
+    auto rangee = [](int haut, int k) { return haut + 300 + k * 330; };
+    // The four groups, drawn behind their fields.
+    QFrame* poste = groupe(p, u"Poste"_qs, 60, 60, 4980, 2040);
+    QFrame* emetteur = groupe(p, u"Emetteur"_qs, 60, 2160, 4980, 2370);
+    QFrame* annonce = groupe(p, u"Annonce"_qs, 60, 4590, 4980, 1320);
+    QFrame* suivi = groupe(p, u"Suivi de la Candidature"_qs, 60, 5970, 4980, 1700);
+    suivi->setProperty("suivi", true);
+    for (QFrame* g : {poste, emetteur, annonce, suivi})
+        g->lower();
+    suivi->setObjectName(u"GroupeSuivi"_qs);
+
+    auto champSimple = [&](const QString& nom, const QString& libelle, int h, int largeurChamp = LargeurChamp) {
+        etiquette(p, libelle, GaucheEtiquette, h, LargeurEtiquette);
+        return ligne(p, nom, GaucheChamp, h, largeurChamp);
+    };
+    auto champDroite = [&](const QString& nom, const QString& libelle, int h) {
+        etiquette(p, libelle, GaucheDroite - 800, h, 780)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return ligne(p, nom, GaucheDroite, h, LargeurDroite);
+    };
+
+    // Poste
+    Intitule = champSimple(u"Intitule"_qs, u"Intitulé du poste"_qs, rangee(60, 0));
+    Nature = champSimple(u"Nature"_qs, u"Nature du contrat"_qs, rangee(60, 1), LargeurChamp - 300);
+    Image1 = image(p, u"Image1"_qs, u"▼"_qs, GaucheChamp + LargeurChamp - 285, rangee(60, 1) + 15);
+    Duree = champSimple(u"Duree"_qs, u"Durée"_qs, rangee(60, 2));
+    Lieu = champSimple(u"Lieu"_qs, u"Lieu d'exécution"_qs, rangee(60, 3));
+    Salaire = champSimple(u"Salaire"_qs, u"Salaire proposé"_qs, rangee(60, 4));
+    // Emetteur
+    Societe = champSimple(u"Societe"_qs, u"Société"_qs, rangee(2160, 0));
+    Adresse = champSimple(u"Adresse"_qs, u"Adresse"_qs, rangee(2160, 1));
+    CP = ligne(p, u"CP"_qs, GaucheChamp, rangee(2160, 2), 700);
+    Ville = ligne(p, u"Ville"_qs, GaucheChamp + 760, rangee(2160, 2), LargeurChamp - 760);
+    NomContact = champSimple(u"NomContact"_qs, u"Nom du contact"_qs, rangee(2160, 3));
+    Telephone = champSimple(u"Telephone"_qs, u"Téléphone"_qs, rangee(2160, 4));
+    Email = champSimple(u"Email"_qs, u"Courriel"_qs, rangee(2160, 5));
+    // Annonce
+    Origine = champSimple(u"Origine"_qs, u"Origine de l'annonce"_qs, rangee(4590, 0), 1000);
+    Reference = champDroite(u"Reference"_qs, u"Ref"_qs, rangee(4590, 0));
+    DateDiffusion = champSimple(u"DateDiffusion"_qs, u"Date de diffusion"_qs, rangee(4590, 1), 1000);
+    DateLimite = champDroite(u"DateLimite"_qs, u"limite rép."_qs, rangee(4590, 1));
+    www = champSimple(u"www"_qs, u"Adresse Internet"_qs, rangee(4590, 2));
+    www->setStyleSheet(u"color: #1f4e96; text-decoration: underline;"_qs);
+    // Suivi de la Candidature
+    Statut = champSimple(u"Statut"_qs, u"Statut candidature"_qs, rangee(5970, 0), LargeurChamp - 300);
+    Image2 = image(p, u"Image2"_qs, u"▼"_qs, GaucheChamp + LargeurChamp - 285, rangee(5970, 0) + 15);
+    DateEnvoi = champSimple(u"DateEnvoi"_qs, u"Date d'envoi"_qs, rangee(5970, 1), 1000);
+    CV = champDroite(u"CV"_qs, u"CV"_qs, rangee(5970, 1));
+    DateRDV = champSimple(u"DateRDV"_qs, u"Date RDV"_qs, rangee(5970, 2), 1000);
+    etiquette(p, u"Lettre"_qs, GaucheDroite - 800, rangee(5970, 2), 780)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Lettre = new QPlainTextEdit(p);
+    Lettre->setObjectName(u"Lettre"_qs);
+    Lettre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Lettre->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Lettre->setLineWrapMode(QPlainTextEdit::NoWrap);
+    placer(Lettre, GaucheDroite, rangee(5970, 2), LargeurDroite, HauteurChamp);
+    champs_.insert(u"Lettre"_qs, Lettre);
+
+    etiquette(p, u"Remarques"_qs, GaucheEtiquette, HautRemarques, LargeurEtiquette);
+    Shape1_15 = new QFrame(p);
+    Shape1_15->setFrameShape(QFrame::Box);
+    Shape1_15->setStyleSheet(u"color: #9bb4d8;"_qs);
+    Remarques = new QPlainTextEdit(p);
+    Remarques->setObjectName(u"Remarques"_qs);
+    Remarques->setFrameShape(QFrame::NoFrame);
+    placer(Remarques, GaucheChamp, HautRemarques, LargeurChamp, 1500);
+    champs_.insert(u"Remarques"_qs, Remarques);
+
+    auto* libelleDescription = new QLabel(u"Description du poste"_qs, p);
+    libelleDescription->setFont(policeFenetre(8, true));
+    placer(libelleDescription, GaucheDescription, 420, 2400, HauteurChamp);
+    PicturePostuler = image(p, u"PicturePostuler"_qs, u"✉ Postuler"_qs, GaucheDescription + 2500, 405);
+    PicturePostuler->setStyleSheet(u"color: #c05000; font-weight: bold;"_qs);
+    fixerLargeur(PicturePostuler, 1100);
+    Image8 = image(p, u"Image8"_qs, u"✉"_qs, GaucheChamp + 1060, rangee(5970, 1) + 15);
+    Shape1_16 = new QFrame(p);
+    Shape1_16->setFrameShape(QFrame::Box);
+    Shape1_16->setStyleSheet(u"color: #9bb4d8;"_qs);
+    Description = new QPlainTextEdit(p);
+    Description->setObjectName(u"Description"_qs);
+    Description->setFrameShape(QFrame::NoFrame);
+    placer(Description, GaucheDescription, HautDescription, 4000, 8000);
+    champs_.insert(u"Description"_qs, Description);
+
+    Num = new QLineEdit(p);
+    Num->setObjectName(u"Num"_qs);
+    Num->hide();
+    champs_.insert(u"Num"_qs, Num);
+
+    ListeContrats = new QListWidget(p);
+    ListeContrats->setObjectName(u"ListeContrats"_qs);
+    ListeContrats->addItems(contrats());
+    ListeContrats->setFocusPolicy(Qt::NoFocus);
+    placer(ListeContrats, GaucheChamp, rangee(60, 1) + HauteurChamp, LargeurChamp, 2700);
+    ListeContrats->hide();
+    connect(ListeContrats, &QListWidget::itemClicked, this, [this] { ListeContrats_Click(); });
+
+    ListeStatuts = new QListWidget(p);
+    ListeStatuts->setObjectName(u"ListeStatuts"_qs);
+    ListeStatuts->addItems(Candidatures::statuts());
+    ListeStatuts->setFocusPolicy(Qt::NoFocus);
+    placer(ListeStatuts, GaucheChamp - 600, rangee(5970, 0) + HauteurChamp, LargeurChamp + 1200, 2500);
+    ListeStatuts->hide();
+    connect(ListeStatuts, &QListWidget::itemClicked, this, [this] { ListeStatuts_Click(); });
+}
+
+// ------------------------------------------------------------------------------------------
+// Load, activation, layout
+
+void FormCand::Form_Load()
+{
+    // At the top left of the main window's workspace, a little smaller than the main window.
+    QSize principale = FormCandLiens::taillePrincipale();
+    if (!principale.isValid())
+        principale = QSize(15360, 11520);
+    QWidget* cadre = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+    cadre->setGeometry(0, 0, Twips::versPixels(principale.width() - 100),
+                       Twips::versPixels(principale.height() - 1700));
+    if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre)) {
+        connect(sous, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates avant, Qt::WindowStates apres) {
+            if (!(avant & Qt::WindowActive) && (apres & Qt::WindowActive))
+                Form_Activate();
+        });
+    }
+    cadre->raise();
+    Form_Resize();
+
+    CadreWeb->Naviguer(u"about:blank"_qs);
+    InitListe();
+    DernierTexteAnalyse.clear();
+    CadreWeb->ChargerListeSites();
+
+    Timer1->start();
+    Timer2->start();
+}
+
+void FormCand::Form_Activate() { FormCandLiens::arreterAccueil(); }
+
+bool FormCand::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && !(parentWidget() && parentWidget()->inherits("QMdiSubWindow")))
+        Form_Activate();
+    return QWidget::event(e);
+}
+
+void FormCand::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Form_Resize();
+}
+
+void FormCand::Form_Resize()
+{
+    if (!CadreListe || !CadreWeb)
+        return;
+    const int h = Twips::depuisPixels(height());
+    const int w = Twips::depuisPixels(width());
+
+    fixerHauteur(CadreListe, h - 120);
+    fixerHauteur(Liste, hauteur(CadreListe) - haut(Liste) - HauteurRecherche);
+    fixerHaut(FrameRecherche, haut(Liste) + hauteur(Liste));
+
+    fixerHauteur(CadreDetail, h - 120);
+    fixerLargeur(CadreDetail, w - gauche(CadreDetail) - 200);
+    placer(CadreWeb, gauche(CadreDetail), haut(CadreDetail), largeur(CadreDetail), hauteur(CadreDetail));
+    CadreWeb->disposer(largeur(CadreDetail), hauteur(CadreDetail));
+
+    fixerHauteur(Remarques, hauteur(CadreDetail) - haut(Remarques) - 200);
+    placer(Shape1_15, gauche(Remarques) - 15, haut(Remarques) - 15, largeur(Remarques) + 30, hauteur(Remarques) + 30);
+    fixerHauteur(Description, hauteur(CadreDetail) - haut(Description) - 200);
+    fixerLargeur(Description, largeur(CadreDetail) - gauche(Description) - 200);
+    placer(Shape1_16, gauche(Description) - 15, haut(Description) - 15, largeur(Description) + 30,
+           hauteur(Description) + 30);
+    if (auto* suivi = CadreDetail->findChild<QFrame*>(u"GroupeSuivi"_qs))
+        fixerHauteur(suivi, hauteur(CadreDetail) - haut(suivi) - 60);
+}
+
+// ------------------------------------------------------------------------------------------
+// Fields
+
+QWidget* FormCand::champWidget(const QString& nom) const { return champs_.value(nom); }
+
+QString FormCand::champ(const QString& nom) const
+{
+    QWidget* w = champWidget(nom);
+    if (auto* l = qobject_cast<QLineEdit*>(w))
+        return l->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return versCrLf(t->toPlainText());
+    return {};
+}
+
+void FormCand::fixerChamp(const QString& nom, const QString& texte)
+{
+    QWidget* w = champWidget(nom);
+    if (auto* l = qobject_cast<QLineEdit*>(w)) {
+        if (l->text() != texte)
+            l->setText(texte);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        if (champ(nom) != versCrLf(texte))
+            t->setPlainText(versWidget(texte));
+    }
+}
+
+ChampsCandidature FormCand::fiche() const
+{
+    ChampsCandidature f;
+    for (const QString& nom : Candidatures::champs())
+        f.insert(nom, champ(nom));
+    return f;
+}
+
+void FormCand::remplirFiche(const ChampsCandidature& champs)
+{
+    for (auto it = champs.cbegin(); it != champs.cend(); ++it)
+        fixerChamp(it.key(), it.value());
+}
+
+int FormCand::triChoisi() const
+{
+    for (int i = 0; i < Tri.size(); ++i)
+        if (Tri[i]->isChecked())
+            return i;
+    return 2;
+}
+
+QString FormCand::cleNoeud(const QTreeWidgetItem* n) { return n ? n->data(0, RoleCle).toString() : QString(); }
+
+QTreeWidgetItem* FormCand::noeud(const QString& cle) const
+{
+    QTreeWidgetItem* n = feuilles_.value(cle);
+    return n ? n : groupes_.value(cle);
+}
+
+// ------------------------------------------------------------------------------------------
+// The record
+
+QString FormCand::Empreinte() const
+{
+    return {}; // until the register logic is merged
+}
+
+void FormCand::ValeursParDefaut() {}
+
+bool FormCand::ControlerSaisie() { return true; }
+
+void FormCand::Valider()
+{
+    ValeursParDefaut();
+    EmpreinteFiche = EmpreinteSaisie;
+    InitListe();
+}
+
+void FormCand::AfficherCandidature(qint64 num) { Q_UNUSED(num); }
+
+void FormCand::ViderFiche()
+{
+    static const QStringList ordre = {
+        u"Intitule"_qs, u"Description"_qs, u"Reference"_qs, u"Nature"_qs,     u"Adresse"_qs,
+        u"CP"_qs,       u"Ville"_qs,       u"Lieu"_qs,      u"Duree"_qs,      u"Salaire"_qs,
+        u"Societe"_qs,  u"NomContact"_qs,  u"Telephone"_qs, u"Email"_qs,      u"Origine"_qs,
+        u"www"_qs,      u"Statut"_qs,      u"CV"_qs,        u"Lettre"_qs,     u"Remarques"_qs,
+        u"Num"_qs,      u"DateDiffusion"_qs, u"DateLimite"_qs, u"DateEnvoi"_qs, u"DateRDV"_qs};
+    for (const QString& nom : ordre)
+        fixerChamp(nom, {});
+    DernierTexteAnalyse.clear();
+}
+
+void FormCand::ToutSupprimer_Click() {}
+
+void FormCand::Timer2_Timer()
+{
+    if (Num->text().isEmpty())
+        return;
+    EmpreinteSaisie = Empreinte();
+    if (EmpreinteSaisie != EmpreinteFiche)
+        Valider();
+}
+
+void FormCand::signalerEchec(bool explicite)
+{
+    Q_UNUSED(explicite);
+    if (echecSignale_)
+        return;
+    echecSignale_ = true;
+    MsgBox(u"Le registre des candidatures ne peut pas être enregistré : le fichier Kerval.mdb est absent, "
+           "verrouillé ou endommagé. Les informations saisies restent affichées."_qs);
+}
+
+// ------------------------------------------------------------------------------------------
+// The tree
+
+void FormCand::ajouterNoeud(const QString& parent, const QString& cle, const QString& texte, bool groupe)
+{
+    auto* n = new QTreeWidgetItem({texte});
+    n->setData(0, RoleCle, cle);
+    n->setData(0, RoleFeuille, !groupe);
+    if (groupe) {
+        n->setForeground(0, QColor(0, 0xC0, 0));
+        QFont f = Liste->font();
+        f.setBold(true);
+        n->setFont(0, f);
+        Liste->addTopLevelItem(n);
+        groupes_.insert(cle, n);
+    } else {
+        n->setForeground(0, Qt::black);
+        if (QTreeWidgetItem* p = groupes_.value(parent))
+            p->addChild(n);
+        else
+            Liste->addTopLevelItem(n);
+        feuilles_.insert(cle, n);
+    }
+}
+
+void FormCand::InitListe()
+{
+    Liste->hide();
+    Liste->clear();
+    groupes_.clear();
+    feuilles_.clear();
+    Liste->expandAll();
+    Liste->show();
+}
+
+void FormCand::Tri_Click(int index)
+{
+    Q_UNUSED(index);
+    InitListe();
+}
+
+void FormCand::Liste_MouseDown(Qt::MouseButton bouton) { ClicDroit = bouton == Qt::RightButton; }
+
+void FormCand::Liste_NodeClick(QTreeWidgetItem* n)
+{
+    if (!n)
+        return;
+    if (n->data(0, RoleFeuille).toBool()) {
+        const QString cle = cleNoeud(n);
+        bool ok = false;
+        const qint64 numero = cle.mid(1).toLongLong(&ok);
+        if (cle.startsWith(QLatin1Char('s')) && ok) {
+            AfficherCandidature(numero);
+            CadreWeb->hide();
+        }
+    }
+    if (n->childCount() == 0 && ClicDroit)
+        FormCandLiens::afficherMenuItemCand(QCursor::pos(), DateEnvoi->text().isEmpty());
+}
+
+// ------------------------------------------------------------------------------------------
+// The drop-down lists
+
+void FormCand::Image1_Click()
+{
+    ListeContrats->setVisible(ListeContrats->isHidden());
+    if (!ListeContrats->isHidden())
+        ListeContrats->raise();
+    Nature->setFocus();
+}
+
+void FormCand::ListeContrats_Click()
+{
+    if (QListWidgetItem* choix = ListeContrats->currentItem())
+        Nature->setText(choix->text());
+    ListeContrats->hide();
+}
+
+void FormCand::Nature_LostFocus() { ListeContrats->hide(); }
+
+void FormCand::Image2_Click()
+{
+    // Selecting the item equal to the status shown changes nothing (the choice equals Statut).
+    for (int i = 0; i < ListeStatuts->count(); ++i)
+        if (ListeStatuts->item(i)->text() == Statut->text())
+            ListeStatuts->setCurrentRow(i);
+    ListeStatuts->setVisible(ListeStatuts->isHidden());
+    if (!ListeStatuts->isHidden())
+        ListeStatuts->raise();
+    Statut->setFocus();
+}
+
+void FormCand::ListeStatuts_Click()
+{
+    const int index = ListeStatuts->currentRow();
+    if (index < 0 || ListeStatuts->item(index)->text() == Statut->text())
+        return;
+    Statut->setText(ListeStatuts->item(index)->text());
+    ListeStatuts->hide();
+    if (!Num->text().isEmpty())
+        Valider();
+}
+
+void FormCand::Statut_LostFocus() { ListeStatuts->hide(); }
+
+// ------------------------------------------------------------------------------------------
+// Commands
+
+void FormCand::Action_Click(int index)
+{
+    switch (index) {
+    case 0: // Nouvelle
+        ViderFiche();
+        CadreWeb->Naviguer(u"about:blank"_qs);
+        DernierTexteAnalyse.clear();
+        break;
+    case 1: // Supprimer
+        if (MsgBox(u"Confirmez-vous la suppression de cette candidature ?"_qs, true) && !Num->text().isEmpty()) {
+            // until the register logic is merged
+            InitListe();
+            Num->clear();
+            const QString garde = DernierTexteAnalyse;
+            for (const QString& nom : Candidatures::champs())
+                fixerChamp(nom, {});
+            CadreWeb->AdresseWeb->clear();
+            CadreWeb->Text1->clear();
+            DernierTexteAnalyse = garde;
+        }
+        break;
+    case 3: // Valider
+        Valider();
+        break;
+    case 4: // Internet
+        CadreWeb->show();
+        CadreWeb->raise();
+        Attente::pomper();
+        if (CadreWeb->LocationURL() == u"about:blank"_qs) {
+            CadreWeb->AdresseWeb->setText(FormCandLiens::adresseOffres());
+            CadreWeb->Naviguer(CadreWeb->AdresseWeb->text());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FormCand::PicturePostuler_Click()
+{
+    FormCandLiens::ouvrirEnvoi(champ(u"Lettre"_qs), DateEnvoi->text().isEmpty());
+    Attente::pomper();
+}
+
+void FormCand::www_Click()
+{
+    CadreWeb->show();
+    CadreWeb->raise();
+    CadreWeb->AdresseWeb->setText(www->text());
+    CadreWeb->Naviguer(CadreWeb->AdresseWeb->text());
+}
+
+// ------------------------------------------------------------------------------------------
+// Watchers, search labels, hover effects
+
+void FormCand::AnalyserAnnonce(const QString& texte)
+{
+    Q_UNUSED(texte); // until the advertisement analyser is merged
+}
+
+void FormCand::Timer1_Timer()
+{
+    // An advertisement pasted into the description: more than 50 characters more than at the
+    // last analysis or load. Smaller edits add up until they pass that mark.
+    const QString description = champ(u"Description"_qs);
+    if (description != DernierTexteAnalyse && DernierTexteAnalyse.size() + 50 < description.size()) {
+        AnalyserAnnonce(description);
+        DernierTexteAnalyse = champ(u"Description"_qs);
+    }
+
+    // An advertisement open in an outside browser whose title starts with its address.
+    if (!CadreWeb->isHidden()) {
+        const QString titre = Systeme::TitreFenetreNavigateur();
+        if (!titre.isEmpty() && titre.contains(QLatin1Char(' ')))
+            CadreWeb->Text1->setText(titre.left(titre.indexOf(QLatin1Char(' '))));
+        const QString adresse = CadreWeb->Text1->text();
+        if (!adresse.isEmpty() && adresse != CadreWeb->DerniereAdresseRapatriee)
+            CadreWeb->Label3->show();
+        if (adresse.isEmpty())
+            CadreWeb->Label3->hide();
+    }
+}
+
+void FormCand::Rechercher_Click(int index)
+{
+    if (index != 0 || !CadreWeb->isHidden())
+        return;
+    CadreWeb->show();
+    CadreWeb->raise();
+    Attente::pomper();
+    if (CadreWeb->LocationURL() == u"about:blank"_qs)
+        CadreWeb->Image4_Click();
+}
+
+void FormCand::Rechercher_MouseMove(int index)
+{
+    for (int i = 0; i < Rechercher.size(); ++i) {
+        QFont f = Rechercher[i]->font();
+        f.setBold(i == index);
+        Rechercher[i]->setFont(f);
+    }
+}
+
+void FormCand::Action_MouseMove(int index)
+{
+    QLabel* cible = Action.value(index);
+    if (!cible)
+        return;
+    // The highlight glides under the command, a quarter of the way at each step; no events
+    // are processed meanwhile.
+    const int arrivee = gauche(cible) - 350;
+    while (gauche(ImageBouton) != arrivee) {
+        int g = (arrivee + 3 * gauche(ImageBouton)) / 4;
+        if (std::abs(g - arrivee) <= 30)
+            g = arrivee;
+        fixerGauche(ImageBouton, g);
+        ImageBouton->repaint();
+        Attente::dormirSansPomper(20);
+    }
+}
+
+// ------------------------------------------------------------------------------------------
+// Events of the controls
+
+bool FormCand::eventFilter(QObject* objet, QEvent* e)
+{
+    const int index = objet->property("index").isValid() ? objet->property("index").toInt() : -1;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        if (objet == Liste->viewport()) {
+            auto* souris = static_cast<QMouseEvent*>(e);
+            Liste_MouseDown(souris->button());
+        }
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* souris = static_cast<QMouseEvent*>(e);
+        if (souris->button() != Qt::LeftButton)
+            break;
+        if (objet->objectName().startsWith(u"Action_"_qs) || objet->objectName().startsWith(u"Image3_"_qs))
+            Action_Click(index);
+        else if (objet->objectName().startsWith(u"Rechercher_"_qs))
+            Rechercher_Click(index);
+        else if (objet == Image1)
+            Image1_Click();
+        else if (objet == Image2)
+            Image2_Click();
+        else if (objet == PicturePostuler)
+            PicturePostuler_Click();
+        else if (objet == Image8)
+            Image8_Click();
+        else if (objet == ToutSupprimer)
+            ToutSupprimer_Click();
+        else if (objet == www)
+            www_Click();
+        break;
+    }
+    case QEvent::MouseMove:
+        if (objet->objectName().startsWith(u"Action_"_qs) || objet->objectName().startsWith(u"Image3_"_qs))
+            Action_MouseMove(index);
+        else if (objet->objectName().startsWith(u"Rechercher_"_qs))
+            Rechercher_MouseMove(index);
+        break;
+    case QEvent::FocusOut:
+        if (objet == Nature)
+            Nature_LostFocus();
+        else if (objet == Statut)
+            Statut_LostFocus();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objet, e);
+}
