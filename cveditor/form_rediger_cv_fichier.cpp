@@ -15,6 +15,7 @@
 #include "platform/plateforme.h"
 #include "shell/mainwindow/liens_fenetres.h"
 #include "shell/services/fichiers_texte.h"
+#include "shell/services/lecture_photo.h"
 
 #include <cerrno>
 
@@ -243,14 +244,14 @@ void FormRedigerCV::ChargerFichierCV(const QString& chemin)
                                                                       image.width()))));
     };
     if (const QImage image =
-            FichiersTexte::lireImage(FichierCV::cheminImageModele(dossierDonnees(), NomModele->text()));
+            LecturePhoto::lireFichier(FichierCV::cheminImageModele(dossierDonnees(), NomModele->text()));
         !image.isNull())
         montrer(image);
     if (const auto coches = FichierCV::cochesLangue(LangueCV->text()))
         LiensCV::cocherLangue(coches->anglais, coches->francais);
     Genere->show();
     NomCV->setText(nomCV);
-    if (const QImage photo = FichiersTexte::lireImage(FichierCV::cheminPhoto(dossierDonnees(), NomCV->text()));
+    if (const QImage photo = LecturePhoto::lireFichier(FichierCV::cheminPhoto(dossierDonnees(), NomCV->text()));
         !photo.isNull())
         montrer(photo);
     VisualisationCV();

@@ -244,6 +244,7 @@ void FormPostuler::Form_Load()
 {
     FormCand& candidature = Forme<FormCand>();
     numero_ = candidature.champ(u"Num"_qs);
+    fiche_ = candidature.fiche();
 
     // Centred on the main window across, on the register window down.
     QWidget* cadre = cadreDe(this);
@@ -271,11 +272,11 @@ void FormPostuler::Form_Load()
         CV[i]->setText(principale ? principale->ImageMenu[size_t(i)]->toolTip() : QString());
 
     // At load the subject is always the default one, whatever the template said.
-    EmailDest->setText(candidature.champ(u"Email"_qs));
-    Objet->setText(u"Réponse à l'annonce ref "_qs + candidature.champ(u"Reference"_qs));
+    EmailDest->setText(fiche_.value(u"Email"_qs));
+    Objet->setText(u"Réponse à l'annonce ref "_qs + fiche_.value(u"Reference"_qs));
     auPremierPlan();
 
-    if (EmailDest->text().isEmpty() && !candidature.champ(u"www"_qs).isEmpty()) {
+    if (EmailDest->text().isEmpty() && !fiche_.value(u"www"_qs).isEmpty()) {
         Messagerie[1]->setEnabled(false);
         Messagerie[0]->setChecked(true);
     }
@@ -301,13 +302,21 @@ void FormPostuler::ChargerModele(const QString& chemin)
     // An unreadable file merges nothing from the template; the fields are still filled.
     const Fusion::Modele modele = Fusion::lireModele(FichiersTexte::lireLignes(chemin).value_or(QStringList()));
     auPremierPlan();
-    const FormCand& candidature = Forme<FormCand>();
-    const Fusion::Envoi resultat =
-        Fusion::fusionner({texte(), Objet->text(), Email->text()}, modele, candidature.fiche(),
-                          Plateforme::instance().horloge().aujourdhui());
+    const Fusion::Envoi resultat = Fusion::fusionner({texte(), Objet->text(), Email->text()}, modele, fiche(),
+                                                     Plateforme::instance().horloge().aujourdhui());
     fixerTexte(resultat.texte);
     Objet->setText(resultat.objet);
     Email->setText(resultat.email);
+}
+
+const ChampsCandidature& FormPostuler::fiche()
+{
+    // An application never stored is told from another only by the register window showing no
+    // stored one either.
+    if (const FormCand* candidature = RegistreFenetres::instance().siChargee<FormCand>();
+        candidature && candidature->champ(u"Num"_qs) == numero_)
+        fiche_ = candidature->fiche();
+    return fiche_;
 }
 
 void FormPostuler::Modele_Click(int index)
@@ -390,11 +399,11 @@ void FormPostuler::Messagerie_Click(int index)
 
 void FormPostuler::BoutonKVL2_Click()
 {
+    const QString adresse = fiche().value(u"www"_qs);
     FormCand& candidature = Forme<FormCand>();
     premierPlan(&candidature);
     candidature.CadreWeb->show();
     candidature.CadreWeb->raise();
-    const QString adresse = candidature.www->text();
     if (candidature.CadreWeb->AdresseWeb->text() != adresse) {
         candidature.CadreWeb->AdresseWeb->setText(adresse);
         Attente::pomper();

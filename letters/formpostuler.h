@@ -11,6 +11,7 @@
 #include <array>
 
 #include "letters/envoi.h"
+#include "register/store/candidature.h"
 #include "shell/mainwindow/liste_fichiers.h"
 #include "shell/services/registre_fenetres.h"
 
@@ -44,7 +45,8 @@ public:
     // The number of the application the window was loaded for, empty for one never stored.
     QString numeroCandidature() const { return numero_; }
 
-    // Merges a template file with the application shown by the register window.
+    // Merges a template file with the window's application (the one it was loaded for, whatever
+    // the register window shows by now).
     void ChargerModele(const QString& chemin);
 
     // One sending: the application it is for and the message as it stood when it was asked.
@@ -121,7 +123,12 @@ private:
     // The sending as the window shows it now.
     EnvoiCandidature envoiActuel() const;
 
+    // The window's application: its fields as the register window shows them while it still
+    // shows that application, else as they were when last seen there.
+    const ChampsCandidature& fiche();
+
     QString numero_; // the application the window was loaded for
+    ChampsCandidature fiche_;
 };
 
 // Lets the register window open the sending window.

@@ -11,6 +11,7 @@
 #include "platform/plateforme.h"
 #include "shell/mainwindow/principale.h"
 #include "shell/services/fichiers_texte.h"
+#include "shell/services/lecture_photo.h"
 #include "shell/services/twips.h"
 
 namespace {
@@ -60,7 +61,7 @@ void Principale::RattacherPhoto_Click()
     const std::optional<QByteArray> octets = FichiersTexte::lireOctets(choisi, &refuse);
     if (refuse)
         return;
-    const QImage image = octets ? QImage::fromData(*octets) : QImage();
+    const QImage image = octets ? LecturePhoto::lire(*octets) : QImage();
     if (image.isNull() || image.width() <= 0) {
         MsgBox(QStringLiteral("Le fichier %1 n'est pas une image lisible. La photographie n'a pas été changée.")
                    .arg(QFileInfo(choisi).fileName()));
@@ -84,7 +85,7 @@ void Principale::CollerPhoto_Click()
     if (image.isNull())
         return;
     FormRedigerCV& cv = Forme<FormRedigerCV>();
-    cv.Photo->setPixmap(QPixmap::fromImage(image));
+    cv.Photo->setPixmap(QPixmap::fromImage(LecturePhoto::pourEcran(image)));
     // A photograph that cannot be written is left as it was; the paste shows no message.
     const QString photo = cheminPhoto(cv.NomCV->text());
     const QByteArray jpeg = enJpeg(image);

@@ -105,24 +105,44 @@ TEST(Remise, UneAutreCandidatureChoisiePendantLEnvoi)
     EXPECT_EQ(t.cand->champ(u"Lettre"_qs), t.lettre);
 }
 
-TEST(Remise, LeMarquageVaALaCandidatureDeLaFenetre)
+TEST(Remise, LaFenetreResteALaCandidaturePourLaquelleElleEstOuverte)
 {
     Remise t;
     ASSERT_TRUE(t.envoi);
     FormPostuler& f = *t.envoi;
-    // Another application chosen in the register, the sending window left as it was.
+    // Another application chosen in the register, then a template chosen in the sending window:
+    // the letter and the subject are merged with the window's application.
     t.cliquerFeuille(t.b);
+    ASSERT_EQ(t.cand->champ(u"Intitule"_qs), u"COMPTABLE"_qs);
+    t.modeleType(u"Lettre"_qs, u"Candidature #Reference#"_qs);
+    QTest::mouseClick(f.Modele[0], Qt::LeftButton, {}, f.Modele[0]->rect().center());
+    EXPECT_EQ(f.Objet->text(), u"Candidature R-42"_qs);
+    const QString lettre = f.texte();
+    EXPECT_EQ(lettre, u"Madame Sophie Martin,\r\n\r\nVotre annonce d'ASSISTANT COMMERCIAL parue le 01/03/2024 "
+                      "m'intéresse.\r\nCordialement,"_qs);
+
     QTest::mouseClick(f.Messagerie[0], Qt::LeftButton, {}, QPoint(5, f.Messagerie[0]->height() / 2));
     ASSERT_EQ(f.BoutonKVL1->Libelle(), u"Marquer comme envoyée"_qs);
-
     FenetreEnvoi::cliquerEnvoyer(f);
-
     EXPECT_TRUE(t.messagerie->messages.isEmpty());
     ASSERT_EQ(t.messages().size(), 1);
     EXPECT_EQ(t.colonne(t.a, u"Statut"_qs), EnAttente);
-    EXPECT_EQ(t.colonne(t.a, u"Lettre"_qs), t.lettre);
+    EXPECT_EQ(t.colonne(t.a, u"Lettre"_qs), lettre);
     EXPECT_EQ(t.colonne(t.b, u"Statut"_qs), u"NON EMISE"_qs);
     EXPECT_EQ(t.cand->champ(u"Lettre"_qs), QString());
+
+    // Then by e-mail: the recruiter of the window's application receives its letter.
+    QTest::mouseClick(f.Messagerie[1], Qt::LeftButton, {}, QPoint(5, f.Messagerie[1]->height() / 2));
+    FenetreEnvoi::cliquerEnvoyer(f);
+    ASSERT_EQ(t.messages(), QStringList{Envoyee});
+    ASSERT_EQ(t.messagerie->messages.size(), 1);
+    EXPECT_EQ(t.messagerie->messages[0].destinataire, u"rh@durand.fr"_qs);
+    EXPECT_EQ(t.messagerie->messages[0].objet, u"Candidature R-42"_qs);
+    EXPECT_EQ(t.messagerie->messages[0].corps, lettre);
+    EXPECT_EQ(t.colonne(t.a, u"Lettre"_qs), lettre);
+    EXPECT_EQ(t.colonne(t.b, u"Lettre"_qs), QString());
+    EXPECT_EQ(t.colonne(t.b, u"DateEnvoi"_qs), u"<NULL>"_qs);
+    EXPECT_EQ(t.cand->champ(u"Num"_qs), QString::number(t.b));
 }
 
 TEST(Remise, FenetreDEnvoiFermeePendantLEnvoi)
