@@ -437,8 +437,8 @@ bool envoiEnCours = false;
 QString messageLaisseOuvert(const FormPostuler::EnvoiCandidature& envoi, bool note)
 {
     QString message = u"Le message de candidature"_qs;
-    if (!envoi.objet.isEmpty())
-        message += u" « "_qs + envoi.objet + u" »"_qs;
+    if (!envoi.objet.trimmed().isEmpty())
+        message += u" « "_qs + envoi.objet.trimmed() + u" »"_qs;
     if (!envoi.destinataire.trimmed().isEmpty())
         message += u" pour "_qs + envoi.destinataire.trimmed();
     message += u" est resté ouvert dans la fenêtre de votre messagerie, sans être envoyé par Kerval : "
