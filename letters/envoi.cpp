@@ -78,9 +78,9 @@ MessagerieXdg::MessagerieXdg(QString programme) : programme_(std::move(programme
 
 Messagerie::Resultat MessagerieXdg::envoyer(const Message& message)
 {
-    ProgrammeExterne client;
+    // The client is the user's: it holds the message, and Kerval never ends it.
+    ProgrammeExterne client(ProgrammeExterne::Proprietaire::Utilisateur);
     QProcess& processus = client.processus();
-    processus.setStandardInputFile(QProcess::nullDevice());
     if (!client.demarrer(programme_, argumentsXdgEmail(message), -1))
         return Resultat::SansClient; // no xdg-email: no way to reach a client
     // The client may take its time to open its window, and some keep xdg-email waiting until it
@@ -89,11 +89,11 @@ Messagerie::Resultat MessagerieXdg::envoyer(const Message& message)
     // recorded.
     // At the end of the session it is waited for a moment more: a hand-over that fails says so at
     // once (no client, a client that refuses the message). One still running then holds the
-    // message in its window: it was handed over, and is recorded as such; the client goes with
-    // the session.
+    // message in its window: it was handed over, and is recorded as such; the client stays open
+    // with the message, for the user to send it.
     if (client.attendre(-1, AttenteArretMs) != ProgrammeExterne::Fin::Terminee) {
-        client.terminer();
-        return Resultat::Remis;
+        client.laisser();
+        return Resultat::Ouvert;
     }
     if (processus.exitStatus() != QProcess::NormalExit)
         return Resultat::Echec;

@@ -38,12 +38,13 @@ public:
         Remis,      // handed over to the client without any failing step
         Echec,      // the client or the hand-over failed
         SansClient, // no e-mail client is set up on this computer
+        Ouvert,     // handed over, and still open in the client's window when Kerval stopped
     };
 
     virtual ~Messagerie() = default;
     // Hands the message to the client and waits for the hand-over to end. At the end of the
     // session the wait ends within seconds: a client still holding the message then counts as
-    // handed over.
+    // handed over, and is left running with the message in its window, to be sent from there.
     virtual Resultat envoyer(const Message& message) = 0;
 
     // The messagerie in use: xdg-email unless another one was installed.

@@ -441,6 +441,23 @@ namespace {
 // True while a hand-over to the e-mail client runs. It belongs to no window: the user may close
 // the sending window meanwhile, or open it again.
 bool envoiEnCours = false;
+// Kerval stopped while the client's window held the message: it stays there, unsent, and the
+// user reads this at the next start. The message is named, so that it can be found.
+QString messageLaisseOuvert(const FormPostuler::EnvoiCandidature& envoi, bool note)
+{
+    QString message = u"Le message de candidature"_qs;
+    if (!envoi.objet.trimmed().isEmpty())
+        message += u" « "_qs + envoi.objet.trimmed() + u" »"_qs;
+    if (!envoi.destinataire.trimmed().isEmpty())
+        message += u" pour "_qs + envoi.destinataire.trimmed();
+    message += u" est resté ouvert dans la fenêtre de votre messagerie, sans être envoyé par Kerval : "
+               "envoyez-le depuis cette fenêtre."_qs;
+    message += note ? u" La candidature est notée comme envoyée aujourd'hui."_qs
+                    : u" Le registre des candidatures n'a pas pu la noter comme envoyée : une fois le problème "
+                      "réglé, choisissez « Marquer comme envoyée »."_qs;
+    return message;
+}
+
 } // namespace
 
 Envoi::Messagerie::Resultat FormPostuler::EnvoyerParMAPI(const QString& destinataire, const QString& objet, QString corps,
@@ -532,7 +549,7 @@ void FormPostuler::BoutonKVL1_Click()
     try {
         if (parEmail) {
             const Envoi::Messagerie::Resultat r = EnvoyerParMAPI(envoi.destinataire, envoi.objet, envoi.texte, envoi.pj);
-            if (r == Envoi::Messagerie::Resultat::Remis) {
+            if (r == Envoi::Messagerie::Resultat::Remis || r == Envoi::Messagerie::Resultat::Ouvert) {
                 const bool note = Noter(envoi);
                 // This window, or the one opened since on the same application.
                 FormPostuler* fenetre = RegistreFenetres::instance().siChargee<FormPostuler>();
@@ -542,7 +559,9 @@ void FormPostuler::BoutonKVL1_Click()
                     else // sent, but not recorded: the marking stays at hand, not a second e-mail
                         fenetre->Messagerie[0]->setChecked(true);
                 }
-                if (note)
+                if (r == Envoi::Messagerie::Resultat::Ouvert)
+                    MsgBox(messageLaisseOuvert(envoi, note));
+                else if (note)
                     MsgBox(u"Candidature envoyée"_qs);
                 else
                     MsgBox(u"Candidature envoyée, mais le registre des candidatures n'a pas pu l'enregistrer comme "

@@ -64,24 +64,46 @@ bool attendreFinGroupe(QProcess& processus, pid_t groupe, int delaiMs)
 
 } // namespace
 
-ProgrammeExterne::ProgrammeExterne()
+ProgrammeExterne::ProgrammeExterne(Proprietaire proprietaire) : processus_(new QProcess)
 {
-    // A group of its own: the programs it starts stay in it, whoever their parent becomes.
-    processus_.setChildProcessModifier([] { ::setpgid(0, 0); });
+    if (proprietaire == Proprietaire::Kerval) {
+        // A group of its own: the programs it starts stay in it, whoever their parent becomes.
+        processus_->setChildProcessModifier([] { ::setpgid(0, 0); });
+        return;
+    }
+    // A session of its own (and so a group of its own): nothing sent to Kerval's group or
+    // terminal reaches it. Kerval's channels would close under it once Kerval ends.
+    processus_->setChildProcessModifier([] { ::setsid(); });
+    processus_->setStandardInputFile(QProcess::nullDevice());
+    processus_->setStandardOutputFile(QProcess::nullDevice());
+    processus_->setStandardErrorFile(QProcess::nullDevice());
 }
 
 ProgrammeExterne::~ProgrammeExterne()
 {
-    if (processus_.state() != QProcess::NotRunning)
+    if (laisse_)
+        return;
+    if (processus_->state() != QProcess::NotRunning)
         terminer();
+    delete processus_;
+}
+
+void ProgrammeExterne::laisser()
+{
+    if (processus_->state() == QProcess::NotRunning)
+        return;
+    // The QProcess would end the program when it goes: it is kept, unowned, for the rest of
+    // Kerval's life, and the program outlives Kerval.
+    laisse_ = true;
+    groupe_ = 0;
 }
 
 bool ProgrammeExterne::demarrer(const QString& programme, const QStringList& arguments, int delaiMs)
 {
-    processus_.start(programme, arguments);
-    if (!processus_.waitForStarted(delaiMs))
+    processus_->start(programme, arguments);
+    if (!processus_->waitForStarted(delaiMs))
         return false;
-    groupe_ = processus_.processId();
+    groupe_ = processus_->processId();
     return true;
 }
 
@@ -90,8 +112,8 @@ ProgrammeExterne::Fin ProgrammeExterne::attendre(int delaiMs, int graceMs)
     QElapsedTimer chrono;
     chrono.start();
     qint64 arret = -1; // when the end of the session was first seen
-    while (processus_.state() != QProcess::NotRunning) {
-        if (processus_.waitForFinished(20))
+    while (processus_->state() != QProcess::NotRunning) {
+        if (processus_->waitForFinished(20))
             break;
         Attente::pomper();
         if (Arret::demande() && arret < 0)
@@ -106,19 +128,21 @@ ProgrammeExterne::Fin ProgrammeExterne::attendre(int delaiMs, int graceMs)
 
 void ProgrammeExterne::terminer()
 {
+    if (laisse_)
+        return;
     const auto groupe = pid_t(groupe_);
     if (groupe <= 0) {
-        processus_.kill();
-        processus_.waitForFinished(DelaiFinForcee);
+        processus_->kill();
+        processus_->waitForFinished(DelaiFinForcee);
         return;
     }
     ::kill(-groupe, SIGTERM);
-    if (!attendreFinGroupe(processus_, groupe, DelaiFinDemandee)) {
+    if (!attendreFinGroupe(*processus_, groupe, DelaiFinDemandee)) {
         ::kill(-groupe, SIGKILL);
-        attendreFinGroupe(processus_, groupe, DelaiFinForcee);
+        attendreFinGroupe(*processus_, groupe, DelaiFinForcee);
     }
-    if (processus_.state() != QProcess::NotRunning) // no group of its own after all
-        processus_.kill();
-    processus_.waitForFinished(DelaiFinForcee);
+    if (processus_->state() != QProcess::NotRunning) // no group of its own after all
+        processus_->kill();
+    processus_->waitForFinished(DelaiFinForcee);
     groupe_ = 0;
 }

@@ -133,7 +133,8 @@ void arreter()
 
 void installerArret()
 {
-    if (tubeArret[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, tubeArret) != 0)
+    // Not passed on to the programs Kerval starts: the user's mail client outlives Kerval.
+    if (tubeArret[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tubeArret) != 0)
         return;
     auto* notification = new QSocketNotifier(tubeArret[0], QSocketNotifier::Read, qApp);
     QObject::connect(notification, &QSocketNotifier::activated, qApp, [] {

@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 #include <QUuid>
 #include <QWebEngineView>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -609,7 +610,7 @@ void Parcours::demarrerUnMoisPlusTard()
            kerval.state() == QProcess::Running && chrono.elapsed() < 30000)
         kerval.waitForFinished(100);
     ASSERT_EQ(kerval.state(), QProcess::Running) << kerval.readAll().toStdString();
-    kerval.terminate(); // SIGTERM: handled as closing the main window
+    Outils::signaler(kerval, SIGTERM); // handled as closing the main window
     ASSERT_TRUE(kerval.waitForFinished(20000));
     EXPECT_EQ(kerval.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(kerval.exitCode(), 0) << kerval.readAll().toStdString();

@@ -217,7 +217,7 @@ void arreterEnfants(const std::vector<std::unique_ptr<QProcess>>& enfants, QList
         const std::string nom = cas[qsizetype(i)].toStdString() + "\n" + sorties[qsizetype(i)].toStdString();
         EXPECT_TRUE(signales[i]) << "never ready: " << nom;
         if (enfants[i]->state() != QProcess::NotRunning) {
-            enfants[i]->kill();
+            Outils::signaler(*enfants[i], SIGKILL);
             enfants[i]->waitForFinished(10000);
             ADD_FAILURE() << "still running a few seconds after the signal: " << nom;
             continue;
@@ -458,12 +458,14 @@ QStringList enVie(const QList<qint64>& pids)
 } // namespace
 
 // The end of the session while the program waits for another one: an e-mail client that keeps
-// the hand-over waiting, an office suite whose own program, started beside the converter, makes
-// its profile folder again as long as it runs and does not end when asked. Neither wait holds
-// the end; each program goes with every program it started; the message handed over is recorded
-// as sent; no working folder is left. And the question of a new template, which would be followed
-// by a tip: the end shows none, and does not wait for it.
-TEST(ArretBoite, UnSignalNAttendPasUnAutreProgrammeEtLeTermineAvecLesSiens)
+// its window open with the message, an office suite whose own program, started beside the
+// converter, makes its profile folder again as long as it runs and does not end when asked.
+// Neither wait holds the end. The mail client is the user's: it still runs afterwards, with the
+// program it started, the message is recorded as handed over and the next start says where it
+// is. The conversion is Kerval's own work: it goes with every program it started, and leaves no
+// working folder. And the question of a new template, which would be followed by a tip: the end
+// shows none, and does not wait for it.
+TEST(ArretBoite, UnSignalNAttendPasUnAutreProgrammeLaisseLaMessagerieEtTermineLaConversion)
 {
     QTemporaryDir outils;
     QTemporaryDir temporaire; // the children's temporary folder, where the conversion works
@@ -473,17 +475,22 @@ TEST(ArretBoite, UnSignalNAttendPasUnAutreProgrammeEtLeTermineAvecLesSiens)
         Outils::ecrireOctets(o.filePath(nom), (u"#!/bin/sh\n"_qs + corps).toUtf8());
         QFile::setPermissions(o.filePath(nom), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     };
-    // The client: its window stays open long after the signal, a program of its own beside it.
-    script(u"xdg-email"_qs, u"sleep 300 &\necho $$ $! > '%1'\nwait\n"_qs.arg(o.filePath(u"remise.pid"_qs)));
+    // The stand-ins end by themselves once the test removes this file (or after five minutes).
+    const QString garde = o.filePath(u"garde"_qs);
+    Outils::ecrireOctets(garde, "");
+    const QString tant = u"i=0; while [ -e '%1' ] && [ $i -lt 3000 ]; do i=$((i+1)); "_qs.arg(garde);
+    // The client: its window, a program of its own, stays open long after the signal.
+    script(u"xdg-email"_qs, u"%1sleep 0.1; done &\necho $$ $! > '%2'\nwait\necho fini > '%3'\n"_qs.arg(
+                                tant, o.filePath(u"remise.pid"_qs), o.filePath(u"remise.fin"_qs)));
     script(u"soffice"_qs, uR"(profil=''
 for a in "$@"; do
   case "$a" in -env:UserInstallation=file://*) profil="${a#-env:UserInstallation=file://}";; esac
 done
-sh -c 'trap "" TERM; while :; do mkdir -p "$1"; sleep 0.05; done' sh "$profil" &
+sh -c 'trap "" TERM; i=0; while [ -e "$2" ] && [ $i -lt 6000 ]; do i=$((i+1)); mkdir -p "$1"; sleep 0.05; done' sh "$profil" '%1' &
 touch "${TMPDIR:-/tmp}/lu$!.tmp"
-echo $$ $! > '%1'
+echo $$ $! > '%2'
 wait
-)"_qs.arg(o.filePath(u"conversion.pid"_qs)));
+)"_qs.arg(garde, o.filePath(u"conversion.pid"_qs)));
 
     const QStringList cas = {u"remise"_qs, u"conversion"_qs, u"nouvelle-lettre"_qs};
     std::vector<std::unique_ptr<DossierTemporaire>> dossiers;
@@ -505,15 +512,28 @@ wait
     const QString remise = QString::fromUtf8(sorties[0]);
     EXPECT_EQ(statutDe(dossiers[0]->chemin(u"Kerval.mdb"_qs), u"Acier"_qs), u"EMISE - EN ATTENTE DE REPONSE"_qs)
         << remise.toStdString();
+    {
+        auto base = BaseCandidatures::ouvrir(dossiers[0]->chemin(u"Kerval.mdb"_qs));
+        const auto fiche = base ? FicheCandidature::Charger(base->base(), 1) : std::nullopt;
+        ASSERT_TRUE(fiche);
+        EXPECT_EQ(fiche->value(u"DateEnvoi"_qs), QDate::currentDate().toString(u"dd/MM/yyyy"_qs));
+    }
+    const QString suivant = MessagesDifferes::lire(dossiers[0]->donnees());
+    EXPECT_TRUE(suivant.contains(u"pour rh@acier.fr est resté ouvert dans la fenêtre de votre messagerie"_qs) &&
+                !suivant.contains(u"Candidature envoyée"_qs))
+        << suivant.toStdString();
+    // Read only to be looked for among the running processes.
     for (const QString& c : {u"remise"_qs, u"conversion"_qs}) {
         QList<qint64> pids; // the stand-in, and the program it started
         for (const QByteArray& pid : Outils::lireOctets(o.filePath(c + u".pid"_qs)).simplified().split(' '))
             pids << pid.toLongLong();
         ASSERT_EQ(pids.size(), 2) << c.toStdString();
-        EXPECT_EQ(enVie(pids), QStringList()) << c.toStdString();
-        for (const qint64 pid : pids) // whatever a fault left
-            ::kill(pid_t(pid), SIGKILL);
+        EXPECT_EQ(enVie(pids).size(), c == u"remise" ? 2 : 0) << c.toStdString() << "\n"
+                                                              << enVie(pids).join(u'\n').toStdString();
     }
+    // The client closed by its user: it was never told to end before.
+    QFile::remove(garde);
+    EXPECT_TRUE(attendre([&] { return QFileInfo::exists(o.filePath(u"remise.fin"_qs)); }));
     // Nothing of the conversion is left in the temporary folder (the office suite's own files go
     // into its working folder).
     EXPECT_EQ(QDir(temporaire.path()).entryList({u"kerval-word-*"_qs, u"lu*.tmp"_qs}, QDir::AllEntries | QDir::Hidden),

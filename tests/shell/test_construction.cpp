@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "commun.h"
 #include "shell/controls/dessins.h"
@@ -80,7 +81,7 @@ TEST(Construction, LInstallationPorteLesDonneesSansLesMarquesDeDossiersVides)
     const QString posees = appData.filePath(u"Kerval/propositions.txt"_qs);
     for (int i = 0; i < 600 && !QFileInfo::exists(posees) && kerval.state() == QProcess::Running; ++i)
         kerval.waitForFinished(100);
-    kerval.terminate();
+    Outils::signaler(kerval, SIGTERM);
     EXPECT_TRUE(kerval.waitForFinished(30000));
     EXPECT_EQ(Outils::lireOctets(posees), propositions) << kerval.readAll().toStdString();
 }

@@ -45,7 +45,7 @@ protected:
         ASSERT_EQ(p.state(), QProcess::Running)
             << "ended by itself, " << (p.exitStatus() == QProcess::CrashExit ? "crashed" : "code ") << p.exitCode()
             << "\n" << p.readAll().toStdString();
-        p.terminate(); // SIGTERM: handled as closing the main window
+        Outils::signaler(p, SIGTERM); // handled as closing the main window
         ASSERT_TRUE(p.waitForFinished(20000));
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAll().toStdString();
         EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();

@@ -130,7 +130,7 @@ public:
     ~Programme()
     {
         if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
+            Outils::signaler(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
         ::close(requetes_[0]);
@@ -240,7 +240,7 @@ TEST_F(DeuxiemeExemplaire, UnVerrouQueNulNeTientEstRepris)
         Exemplaire::prendre(dossier.chemin(u"Autre"_qs)); // lets this folder's lock go
         ASSERT_FALSE(QFileInfo::exists(verrou));
     }
-    autreProgramme.kill();
+    Outils::signaler(autreProgramme, SIGKILL);
     autreProgramme.waitForFinished();
 
     for (const QByteArray& contenu : {QByteArray(), QByteArray("\x01\xff garbage")}) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <sys/wait.h>
 #include <iostream>
 
 #include "platform/plateforme.h"
@@ -142,6 +143,13 @@ void signaler(const QProcess& enfant, int signal)
 {
     if (const auto pid = pid_t(enfant.processId()); pid > 0 && enfant.state() != QProcess::NotRunning)
         ::kill(pid, signal);
+}
+
+void signaler(qint64 enfant, int signal)
+{
+    siginfo_t etat {};
+    if (enfant > 0 && ::waitid(P_PID, id_t(enfant), &etat, WEXITED | WNOHANG | WNOWAIT) == 0)
+        ::kill(pid_t(enfant), signal);
 }
 
 QPointer<Principale> demarrerCommeLExecutable()

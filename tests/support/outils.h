@@ -72,6 +72,9 @@ void taper(QWidget* w, const QString& texte);
 // more (0), and a signal to 0 would go to this test's whole process group: the test runner and
 // every test program running beside it.
 void signaler(const QProcess& enfant, int signal);
+// The same for a child this test forked itself: signalled only while it is this process's child,
+// not yet collected, so that its number cannot have gone to another process.
+void signaler(qint64 enfant, int signal);
 // Clicks the entry of that caption in the pop-up menu that shows (waited for); false when no menu
 // shows or it has no enabled entry of that caption.
 bool choisirDansMenu(const QString& libelle);
