@@ -63,7 +63,8 @@ QString questionSupprimerCandidature() { return u"Confirmez-vous la suppression 
 QString questionSupprimerToutes() { return u"Confirmez-vous la suppression de toutes les candidatures ?"_qs; }
 QString questionAbandonnerSaisie(const QString& raison)
 {
-    return u"%1.\n\nLa candidature affichée ne peut pas être enregistrée ainsi. Abandonner ce qui a été saisi ?"_qs.arg(raison);
+    return u"%1.\n\nLa candidature affichée ne peut pas être enregistrée ainsi. "
+           "Abandonner ce qui a été saisi ?"_qs.arg(raison);
 }
 
 ChampsCandidature FicheVide()

@@ -1,5 +1,6 @@
 // The home screen and the highlight bar as windows: the load, the sub-menus built from the
 // desktop, the shared glide timer, the bar's fade-in, its click and the way back to the menu.
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
@@ -9,15 +10,13 @@
 #include "commun.h"
 #include "cveditor/fichier_cv.h"
 #include "cveditor/formrediger_cv.h"
+#include "letters/formpostuler.h"
 #include "platform/fakes/faux_navigateur.h"
 #include "platform/titres_x11.h"
-#include "shell/services/systeme.h"
-#include "letters/formpostuler.h"
 #include "register/store/base_candidatures.h"
 #include "register/window/form_liens.h"
 #include "register/window/formcand.h"
-#include <QMdiArea>
-#include <iostream>
+#include "shell/services/systeme.h"
 
 using Dessins::Icone;
 
