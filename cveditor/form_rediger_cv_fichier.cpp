@@ -16,6 +16,7 @@
 #include "shell/mainwindow/liens_fenetres.h"
 #include "shell/services/fichiers_texte.h"
 #include "shell/services/lecture_photo.h"
+#include "shell/services/systeme.h"
 
 #include <cerrno>
 
@@ -276,10 +277,7 @@ void FormRedigerCV::VisualisationCV()
         WebBrowser1->Navigate(r.cheminPage);
     Form_Resize();
     FrameCV->update();
-    if (auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        if (QMdiArea* espace = sous->mdiArea())
-            espace->setActiveSubWindow(sous);
-    raise();
+    Systeme::AuPremierPlan(this);
 
     // Auto-save once the CV has a last name.
     if (!Nom->text().isEmpty()) {

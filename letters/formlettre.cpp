@@ -598,9 +598,7 @@ void FormLettre::ChargerFichierLettre(const QString& NomFic)
         // name, and saving under that name would overwrite the other file.
         NomLettre->setText(FichierLettre::nomDepuisChemin(NomFic));
     }
-    if (auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget()); sous && sous->mdiArea())
-        sous->mdiArea()->setActiveSubWindow(sous);
-    raise();
+    Systeme::AuPremierPlan(this);
     Chargement = false;
     TexteEnregistre = texteControle(u"Text1"_qs);
     CadreObjet->setVisible(Check_Modele[1]->isChecked());
@@ -638,9 +636,7 @@ void FormLettre::NouvelleLettre()
     Composition::premieresPhrases(Propositions, corps);
     for (int i = 0; i < 5; ++i)
         fixerCorps(i, corps[i]);
-    if (auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget()); sous && sous->mdiArea())
-        sous->mdiArea()->setActiveSubWindow(sous);
-    raise();
+    Systeme::AuPremierPlan(this);
     Nom->setFocus(Qt::OtherFocusReason);
     Attente::pomper();
 

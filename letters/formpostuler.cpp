@@ -55,18 +55,7 @@ QWidget* cadreDe(QWidget* w)
     return p && p->inherits("QMdiSubWindow") ? p : w;
 }
 
-// Brings a window of the workspace (or a top-level one) to the front.
-void premierPlan(QWidget* w)
-{
-    QWidget* cadre = cadreDe(w);
-    if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre)) {
-        if (QMdiArea* espace = sous->mdiArea())
-            espace->setActiveSubWindow(sous);
-    }
-    cadre->show();
-    w->show();
-    cadre->raise();
-}
+void premierPlan(QWidget* w) { Systeme::AuPremierPlan(w); }
 
 } // namespace
 

@@ -99,7 +99,9 @@ void CaptureAnnonce::CaptureSel_Click()
     Attente::pomper();
     if (!garde)
         return;
-    // A capture always makes a new application.
+    // A capture always makes a new application: the one shown keeps what was typed in it.
+    if (!f_.quitterFiche())
+        return;
     f_.Num->clear();
     if (selection.isEmpty()) {
         CapturerPage();

@@ -16,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/attente.h"
@@ -658,12 +659,54 @@ void FormCand::Timer2_Timer()
     Valider();
 }
 
+bool FormCand::ficheModifiee() const
+{
+    if (dansValider_)
+        return false;
+    const ChampsCandidature champs = fiche();
+    if (Num->text().isEmpty())
+        return std::any_of(champs.cbegin(), champs.cend(), [](const QString& texte) { return !texte.isEmpty(); });
+    return champs != ficheChargee_;
+}
+
+FicheCandidature::Controle FormCand::controleAvantSauvegarde() const
+{
+    ChampsCandidature champs = fiche();
+    FicheCandidature::ValeursParDefaut(champs, aujourdhui());
+    // Said as the question of a window that moves on, not as the capture's hint.
+    return FicheCandidature::ControlerSaisie(champs, false);
+}
+
+void FormCand::enregistrerEnPartant()
+{
+    const QScopedValueRollback<bool> garde(fermeture_, true);
+    Valider();
+}
+
+bool FormCand::quitterFiche()
+{
+    if (!ficheModifiee())
+        return true;
+    const FicheCandidature::Controle controle = controleAvantSauvegarde();
+    if (!controle.accepte) {
+        // The autosave waits for the answer.
+        const QScopedValueRollback<bool> garde(dansValider_, true);
+        if (MsgBox(FicheCandidature::questionAbandonnerSaisie(controle.message), true))
+            return true;
+        if (QWidget* w = champWidget(controle.champFocus))
+            w->setFocus();
+        return false;
+    }
+    enregistrerEnPartant();
+    return true;
+}
+
 void FormCand::closeEvent(QCloseEvent* e)
 {
-    if (saisieEnAttente()) {
-        const QScopedValueRollback<bool> garde(fermeture_, true);
-        Valider();
-    }
+    // A closing window asks nothing: a stored application is saved (a refusal is said), a new
+    // one when it can be.
+    if (ficheModifiee() && (!Num->text().isEmpty() || controleAvantSauvegarde().accepte))
+        enregistrerEnPartant();
     QWidget::closeEvent(e);
 }
 
@@ -757,13 +800,26 @@ void FormCand::Liste_NodeClick(QTreeWidgetItem* n)
 {
     if (!n)
         return;
+    // The save of the application shown rebuilds the tree: the node is known by its key.
+    const QString cle = cleNoeud(n);
+    const bool sansEnfant = n->childCount() == 0;
     if (n->data(0, RoleFeuille).toBool()) {
-        if (const std::optional<qint64> numero = ArbreCandidatures::NumeroDeCle(cleNoeud(n))) {
+        if (const std::optional<qint64> numero = ArbreCandidatures::NumeroDeCle(cle)) {
+            if (!quitterFiche()) {
+                // The application shown stays, and so does its node in the tree.
+                if (QTreeWidgetItem* montre = noeud(u"s"_qs + Num->text()); montre && !Num->text().isEmpty())
+                    Liste->setCurrentItem(montre);
+                else
+                    Liste->clearSelection();
+                return;
+            }
             AfficherCandidature(*numero);
             CadreWeb->hide();
+            if (QTreeWidgetItem* ouvert = noeud(cle); ouvert && Liste->currentItem() != ouvert)
+                Liste->setCurrentItem(ouvert);
         }
     }
-    if (n->childCount() == 0 && ClicDroit)
+    if (sansEnfant && ClicDroit)
         FormCandLiens::afficherMenuItemCand(pointClic_ ? *pointClic_ : QCursor::pos(), DateEnvoi->text().isEmpty());
 }
 
@@ -860,6 +916,8 @@ void FormCand::Action_Click(int index)
 {
     switch (index) {
     case 0: // Nouvelle
+        if (!quitterFiche())
+            break;
         ViderFiche();
         CadreWeb->Naviguer(u"about:blank"_qs);
         DernierTexteAnalyse.clear();

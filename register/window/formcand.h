@@ -14,6 +14,7 @@
 
 #include "register/store/base_donnees.h"
 #include "register/store/candidature.h"
+#include "register/window/logique_fiche.h"
 #include "shell/services/registre_fenetres.h"
 
 class QFrame;
@@ -60,6 +61,10 @@ public:
     void ToutSupprimer_Click();
     // Autosave: saves a stored application whose snapshot fields changed.
     void Timer2_Timer();
+    // Before the fields show another application or are emptied: whatever changed in the one
+    // shown, any field, is saved without a word, a new one included; one that cannot be saved as
+    // it stands is given up only when the user says so. False when the user keeps it shown.
+    bool quitterFiche();
 
     // --- The tree and the commands -------------------------------------------------------
     void InitListe();
@@ -185,6 +190,13 @@ private:
     // A stored application whose snapshot fields changed since its last load or save (the
     // snapshot EmpreinteSaisie is taken anew).
     bool saisieEnAttente();
+    // Something in the fields differs from the application as it was loaded or last saved, every
+    // field counted; for a new application, anything typed at all.
+    bool ficheModifiee() const;
+    // What the checks of a save would say of the fields as they are, defaults filled in.
+    FicheCandidature::Controle controleAvantSauvegarde() const;
+    // The save of a window that goes or moves on: a failure names what is lost.
+    void enregistrerEnPartant();
     // Tells the user why the register cannot be written: the autosave once until a save succeeds
     // again, an explicit save and a closing window at every failure.
     void signalerEchec();

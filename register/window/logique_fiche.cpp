@@ -61,6 +61,11 @@ QString messageIntituleObligatoire() { return u"L'intitulé est obligatoire"_qs;
 QString messageDateIncorrecte() { return u"La date est incorrecte"_qs; }
 QString questionSupprimerCandidature() { return u"Confirmez-vous la suppression de cette candidature ?"_qs; }
 QString questionSupprimerToutes() { return u"Confirmez-vous la suppression de toutes les candidatures ?"_qs; }
+QString questionAbandonnerSaisie(const QString& raison)
+{
+    return u"%1.\n\nLa candidature affichée ne peut pas être enregistrée ainsi. "
+           "Abandonner ce qui a été saisi ?"_qs.arg(raison);
+}
 
 ChampsCandidature FicheVide()
 {

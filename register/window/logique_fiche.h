@@ -22,6 +22,9 @@ QString messageIntituleObligatoire();    // "L'intitulé est obligatoire"
 QString messageDateIncorrecte();         // "La date est incorrecte"
 QString questionSupprimerCandidature();  // OK and Cancel
 QString questionSupprimerToutes();       // OK and Cancel
+// Why the application shown cannot be saved as it stands, then whether to give up what was typed
+// in it (OK and Cancel).
+QString questionAbandonnerSaisie(const QString& raison);
 
 // Every field of the window, each empty (Num included).
 ChampsCandidature FicheVide();

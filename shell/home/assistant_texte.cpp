@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -209,6 +210,8 @@ void AssistantTexte::ajusterPolice(int index)
 
 void AssistantTexte::Form_Load()
 {
+    if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        cadre->installEventFilter(this);
     Principale* p = principale();
     if (p)
         redimensionner(p->largeurTwips(), p->hauteurTwips() - 1200);
@@ -359,6 +362,18 @@ bool AssistantTexte::recouverte() const
             return true;
     }
     return false;
+}
+
+bool AssistantTexte::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == parentWidget() && (e->type() == QEvent::ZOrderChange || e->type() == QEvent::Show)) {
+        auto* cadre = static_cast<QMdiSubWindow*>(parentWidget());
+        const QList<QMdiSubWindow*> pile =
+            cadre->mdiArea() ? cadre->mdiArea()->subWindowList(QMdiArea::StackingOrder) : QList<QMdiSubWindow*>();
+        if (!pile.isEmpty() && pile.first() != cadre)
+            cadre->lower();
+    }
+    return QWidget::eventFilter(objet, e);
 }
 
 void AssistantTexte::Retour_Click()

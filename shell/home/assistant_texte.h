@@ -82,6 +82,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    // The home screen keeps beneath every other window of the workspace, minimised ones
+    // included, whatever activates it: a click on it, the workspace's own hand-over as a window
+    // is minimised, a load.
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     // A menu label shows its caption whole: in a smaller size when it is narrower than the design.

@@ -13,21 +13,15 @@
 #include "register/window/formcand.h"
 #include "shell/dialogs/afficher_guide.h"
 #include "shell/mainwindow/principale.h"
+#include "shell/services/systeme.h"
 
 namespace {
 
 // The register window, loaded when it was not, in front of the other windows.
-FormCand& registreDevant(QMdiArea* espace)
+FormCand& registreDevant()
 {
     FormCand& f = Forme<FormCand>();
-    f.show();
-    if (auto* sous = qobject_cast<QMdiSubWindow*>(f.parentWidget())) {
-        sous->show();
-        espace->setActiveSubWindow(sous);
-        sous->raise();
-    }
-    f.raise();
-    f.activateWindow();
+    Systeme::AuPremierPlan(&f);
     return f;
 }
 
@@ -53,7 +47,7 @@ void direEchecSuppression(Stockage::BaseDonnees* base, Stockage::Etat etat, bool
 
 void Principale::MenuOuvrirCand_Click()
 {
-    FormCand& f = registreDevant(Espace);
+    FormCand& f = registreDevant();
     if (ImageMenu[10]->genre() == Dessins::Icone::Nouveau && Disposition::largeur(f.Description) > 5200)
         Fonctionnel::AfficherGuide(
             u"Pour créer une nouvelle candidature, vous pouvez effectuer un copier/coller dans la zone "
@@ -62,7 +56,7 @@ void Principale::MenuOuvrirCand_Click()
 
 void Principale::MenuRechercherOffres_Click()
 {
-    QPointer<FormCand> f = &registreDevant(Espace);
+    QPointer<FormCand> f = &registreDevant();
     f->CadreWeb->show();
     f->CadreWeb->raise();
     Attente::pomper();

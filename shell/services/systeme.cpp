@@ -78,6 +78,9 @@ void AuPremierPlan(QWidget* fenetre)
         return;
     fenetre->show();
     if (auto* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget())) {
+        // A window the user minimised comes back as it was before.
+        if (cadre->isMinimized())
+            cadre->showNormal();
         cadre->show();
         if (QMdiArea* espace = cadre->mdiArea())
             espace->setActiveSubWindow(cadre);

@@ -1,5 +1,6 @@
 // The home screen and the highlight bar as windows: the load, the sub-menus built from the
 // desktop, the shared glide timer, the bar's fade-in, its click and the way back to the menu.
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
@@ -9,8 +10,12 @@
 #include "commun.h"
 #include "cveditor/fichier_cv.h"
 #include "cveditor/formrediger_cv.h"
+#include "letters/formpostuler.h"
 #include "platform/fakes/faux_navigateur.h"
 #include "platform/titres_x11.h"
+#include "register/store/base_candidatures.h"
+#include "register/window/form_liens.h"
+#include "register/window/formcand.h"
 #include "shell/services/systeme.h"
 
 using Dessins::Icone;
@@ -446,9 +451,10 @@ TEST_F(TestAccueil, SansCompositionLaBarreLaisseLireLEntreeSousElle)
 }
 
 // The CV editor open in front of the home screen: the strips of the home screen still in sight
-// neither bring the bar over the editor nor let a click run a caption hidden behind it. Brought
-// back in front, the home screen's "Réaliser un nouveau CV" saves the CV shown first, as the
-// menu does, and asks before giving up a CV whose save failed.
+// neither bring the bar over the editor nor let a click run a caption hidden behind it, and a
+// click on them leaves the editor in front. With the editor minimised, the home screen's
+// "Réaliser un nouveau CV" saves the CV shown first, as the menu does, and asks before giving up
+// a CV whose save failed.
 TEST_F(TestAccueil, DevantLEditeurDeCVLaBarreNeVientPasEtUnNouveauCVDemandeDAbord)
 {
     FauxNavigateur::installer();
@@ -547,13 +553,17 @@ TEST_F(TestAccueil, DevantLEditeurDeCVLaBarreNeVientPasEtUnNouveauCVDemandeDAbor
     const QString tape = u"2001 : Électricien\n2010 : Chef d'équipe"_qs;
     ASSERT_EQ(f->Experiences->toPlainText(), tape);
 
-    // A click on the strip brings the home screen in front; the pointer on it brings the bar.
+    // A click on the strip leaves the editor in front. The editor minimised uncovers the home
+    // screen: the pointer on it brings the bar.
     QTest::mouseClick(fenetre, Qt::LeftButton, {}, surBande);
-    ASSERT_EQ(qobject_cast<QMdiSubWindow*>(cadreAccueil)->mdiArea()->activeSubWindow(), cadreAccueil);
+    ASSERT_EQ(qobject_cast<QMdiSubWindow*>(cadreAccueil)->mdiArea()->subWindowList(QMdiArea::StackingOrder).first(),
+              cadreAccueil);
+    qobject_cast<QMdiSubWindow*>(cadreCV)->showMinimized();
+    pomper();
     QTest::mouseMove(fenetre, surBande + QPoint(8, 0));
     ASSERT_TRUE(Outils::attendre([] { return barreChargee(); }, 20000));
-    // The bar's own check closes it only while the editor covers the home screen: in front of
-    // the editor it stays, rather than going and coming back with the glide every second.
+    // The bar's own check closes it only while the editor covers the home screen: with the
+    // editor minimised it stays, rather than going and coming back with the glide every second.
     Forme<Assistant>().Timer1_Timer();
     pomper();
     ASSERT_TRUE(barreChargee());
@@ -578,4 +588,71 @@ TEST_F(TestAccueil, DevantLEditeurDeCVLaBarreNeVientPasEtUnNouveauCVDemandeDAbor
     ASSERT_TRUE(RegistreFenetres::instance().estChargee<FormRedigerCV>());
     EXPECT_TRUE(Forme<FormRedigerCV>().Nom->text().isEmpty());
     ASSERT_TRUE(QFile::setPermissions(cheminMartin, lecture | QFile::WriteOwner | QFile::WriteUser));
+}
+
+// The register window and the sending window open over the home screen: however the register
+// is minimised, restored or the home screen clicked, the home screen stays beneath them, and the
+// desktop's "Ouvrir" brings a minimised register back as it was.
+TEST_F(TestAccueil, LAccueilResteSousLesFenetresOuvertesEtOuvrirRameneLeRegistreReduit)
+{
+    FauxNavigateur::installer();
+    struct Fin {
+        ~Fin()
+        {
+            RegistreFenetres::instance().toutDecharger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            FauxNavigateur::desinstaller();
+            FormCandLiens::ouvrirFenetreEnvoi = {};
+        }
+    } fin;
+    ASSERT_TRUE(BaseCandidatures::creerVide(dossier.chemin(u"Kerval.mdb"_qs)));
+    installerLiensEnvoi();
+    Principale& p = principale();
+    p.resize(1024, 700);
+    p.show();
+    p.activateWindow();
+    if (!QTest::qWaitForWindowActive(&p))
+        GTEST_SKIP() << "no window activation on this platform";
+    QWidget* cadreAccueil = accueil().parentWidget();
+    pomper();
+    auto ouvrir = [&] {
+        QTest::mouseClick(p.ImageMenu[10], Qt::LeftButton);
+        ASSERT_TRUE(Outils::choisirDansMenu(u"Ouvrir"_qs));
+        pomper();
+    };
+    // Topmost last.
+    auto pile = [&] {
+        QStringList noms;
+        for (QMdiSubWindow* s : p.Espace->subWindowList(QMdiArea::StackingOrder))
+            noms << s->widget()->objectName() + (s->isMinimized() ? u" réduite"_qs : u""_qs);
+        return noms;
+    };
+    ouvrir();
+    FormCand& f = Forme<FormCand>();
+    f.Timer1->stop();
+    f.Timer2->stop();
+    QTest::mouseClick(f.Image8, Qt::LeftButton); // "Postuler"
+    pomper();
+    ASSERT_EQ(pile(), QStringList({u"AssistantTexte"_qs, u"FormCand"_qs, u"FormPostuler"_qs}));
+
+    // The register minimised and restored, then minimised again and the home screen clicked.
+    auto* cadre = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+    cadre->showMinimized();
+    pomper();
+    cadre->showNormal();
+    pomper();
+    EXPECT_EQ(pile().first(), u"AssistantTexte"_qs);
+    cadre->showMinimized();
+    pomper();
+    // Where the desktop sends the click: to the home screen under the pointer.
+    const QPoint surAccueil = cadreAccueil->mapTo(&p, QPoint(20, 60));
+    QTest::mouseClick(p.windowHandle(), Qt::LeftButton, {}, surAccueil);
+    pomper();
+    EXPECT_EQ(pile().first(), u"AssistantTexte"_qs);
+    EXPECT_TRUE(pile().contains(u"FormCand réduite"_qs));
+
+    // "Ouvrir" brings the register back, restored and in front.
+    ouvrir();
+    EXPECT_EQ(pile(), QStringList({u"AssistantTexte"_qs, u"FormPostuler"_qs, u"FormCand"_qs}));
+    EXPECT_EQ(p.Espace->activeSubWindow(), cadre);
 }

@@ -44,8 +44,11 @@ TEST(Capture, SelectionPuisPageEntiereChaqueFoisUneNouvelleCandidature)
     f.CadreWeb->Naviguer(u"http://www.offres.fr/1"_qs);
     f.fixerChamp(u"Remarques"_qs, u"à effacer"_qs);
 
+    // A note in a new application that cannot be saved: given up once the user said so.
     b.capture().CaptureSel_Click();
-    ASSERT_EQ(b.nombreLignes(), 1) << b.messages().join(u" | "_qs).toStdString();
+    EXPECT_EQ(b.messages(), QStringList{FicheCandidature::questionAbandonnerSaisie(
+                                FicheCandidature::messageIntituleObligatoire())});
+    ASSERT_EQ(b.nombreLignes(), 1);
     const qint64 premier = f.Num->text().toLongLong();
     EXPECT_GT(premier, 0);
     EXPECT_FALSE(f.champ(u"Intitule"_qs).isEmpty());

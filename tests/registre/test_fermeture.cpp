@@ -83,12 +83,13 @@ protected:
     }
 
     QString registre() const { return dossier.chemin(u"Kerval.mdb"_qs); }
-    QString remarquesEnregistrees() const
+    QString enregistre(qint64 n, const QString& champ) const
     {
         auto base = BaseCandidatures::ouvrir(registre());
-        const auto c = base ? FicheCandidature::Charger(base->base(), num) : std::nullopt;
-        return c ? c->value(u"Remarques"_qs) : u"<absente>"_qs;
+        const auto c = base ? FicheCandidature::Charger(base->base(), n) : std::nullopt;
+        return c ? c->value(champ) : u"<absente>"_qs;
     }
+    QString remarquesEnregistrees() const { return enregistre(num, u"Remarques"_qs); }
     // The user's typing at the end of the remarks.
     void taperRemarques(const QString& texte)
     {
@@ -138,6 +139,72 @@ TEST_F(FermetureRegistre, CeQuiVientDEtreTapeEstEnregistreQuelleQueSoitLaFermetu
     EXPECT_EQ(remarquesEnregistrees(),
               AnciennesRemarques + u" - Entretien le 12 à 14h - rappeler\r\nderniere note"_qs);
     EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(FermetureRegistre, CeQuiEstTapeEstEnregistreAvantQueLaFicheMontreUneAutreCandidature)
+{
+    ChampsCandidature c = FicheCandidature::FicheVide();
+    c[u"Intitule"_qs] = u"Cariste"_qs;
+    c[u"Societe"_qs] = u"Logi"_qs;
+    c[u"Statut"_qs] = u"NON EMISE"_qs;
+    {
+        auto base = BaseCandidatures::ouvrir(registre());
+        ASSERT_TRUE(base && FicheCandidature::Enregistrer(base->base(), c));
+    }
+    const qint64 autre = c.value(u"Num"_qs).toLongLong();
+    f->InitListe();
+    auto ouvrir = [this](qint64 n) {
+        QTreeWidgetItem* feuille = f->noeud(u"s"_qs + QString::number(n));
+        ASSERT_NE(feuille, nullptr);
+        QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, f->Liste->visualItemRect(feuille).center());
+    };
+    auto taper = [](QWidget* champ, QWidget* cible, const QString& texte) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        Outils::taper(cible, texte);
+    };
+
+    // A note typed, another application clicked within the autosave's delay.
+    taperRemarques(u" - relancer"_qs);
+    ouvrir(autre);
+    EXPECT_EQ(f->Intitule->text(), u"Cariste"_qs);
+    EXPECT_EQ(remarquesEnregistrees(), AnciennesRemarques + u" - relancer"_qs);
+    EXPECT_EQ(enregistre(autre, u"Remarques"_qs), u""_qs);
+
+    // The advertisement's text, which the autosave does not watch, goes with the application too.
+    taper(f->Description->viewport(), f->Description->viewport(), u"Cariste CACES 3, Brest"_qs);
+    ouvrir(num);
+    EXPECT_EQ(enregistre(autre, u"Description"_qs), u"Cariste CACES 3, Brest"_qs);
+    EXPECT_EQ(enregistre(num, u"Description"_qs), u""_qs);
+    EXPECT_EQ(f->Remarques->toPlainText(), AnciennesRemarques + u" - relancer"_qs);
+
+    // "Nouvelle": a new application that can be saved is stored as "Valider" stores it.
+    taperRemarques(u" - mardi"_qs);
+    QTest::mouseClick(f->Action.value(0), Qt::LeftButton);
+    EXPECT_EQ(remarquesEnregistrees(), AnciennesRemarques + u" - relancer - mardi"_qs);
+    EXPECT_TRUE(f->Num->text().isEmpty());
+    taper(f->Intitule, f->Intitule, u"Magasinier"_qs);
+    ouvrir(autre);
+    ASSERT_EQ(f->Liste->topLevelItemCount(), 1);
+    ASSERT_EQ(f->Liste->topLevelItem(0)->childCount(), 3);
+    EXPECT_EQ(f->Intitule->text(), u"Cariste"_qs);
+
+    // One that cannot be is given up only when the user says so.
+    QTest::mouseClick(f->Action.value(0), Qt::LeftButton);
+    taper(f->Remarques->viewport(), f->Remarques->viewport(), u"sans titre"_qs);
+    const QString question = FicheCandidature::questionAbandonnerSaisie(FicheCandidature::messageIntituleObligatoire());
+    plateforme.dialogues->reponses = {false};
+    ouvrir(num);
+    EXPECT_EQ(messages(), QStringList{question});
+    EXPECT_TRUE(f->Num->text().isEmpty());
+    EXPECT_EQ(f->Remarques->toPlainText(), u"sans titre"_qs);
+    plateforme.dialogues->reponses = {true};
+    QTest::mouseClick(f->Action.value(0), Qt::LeftButton);
+    EXPECT_EQ(messages(), QStringList{question});
+    EXPECT_TRUE(f->Remarques->toPlainText().isEmpty());
+    ouvrir(num);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(f->Liste->topLevelItem(0)->childCount(), 3);
+    EXPECT_EQ(remarquesEnregistrees(), AnciennesRemarques + u" - relancer - mardi"_qs);
 }
 
 TEST_F(FermetureRegistre, UnEnregistrementQuiEchoueALaFermetureEstDitEtLaFenetreSeFermeQuandMeme)
