@@ -12,6 +12,7 @@
 
 #include "cveditor/form_rediger_cv_liens.h"
 #include "cveditor/formrediger_cv.h"
+#include "cveditor/document_cv.h"
 #include "cveditor/geometrie_twips.h"
 #include "cveditor/identite.h"
 #include "cveditor/options_presentation.h"
@@ -139,12 +140,14 @@ void FormRedigerCV::ImageMenu_Click(int index)
         MasquerOptions();
         LiensCV::menuPrincipal(u"MenuImprimer"_qs, mapToGlobal(position));
         break;
-    case 4:
+    case 4: {
         MasquerOptions();
-        LiensCV::activerConsulterWord(
-            QFileInfo::exists(Systeme::DossierDocuments() + NomCV->text() + u".doc"_qs));
+        // Its copy only: not one another CV left under this name.
+        const QString copie = Systeme::DossierDocuments() + NomCV->text() + u".doc"_qs;
+        LiensCV::activerConsulterWord(QFileInfo::exists(copie) && !OriginesCV::laissee(QDir::currentPath(), copie));
         LiensCV::menuPrincipal(u"MenuConvertirWord"_qs, mapToGlobal(position));
         break;
+    }
     default:
         break;
     }
