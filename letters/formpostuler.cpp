@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "cveditor/document_cv.h"
+#include "cveditor/formrediger_cv.h"
 #include "letters/envoi_registre.h"
 #include "letters/fusion.h"
 #include "platform/attente.h"
@@ -330,6 +331,10 @@ void FormPostuler::CV_Click(int index)
         PJ->setText(dansDossierDonnees(u"CV/"_qs + c));
         return;
     }
+    // What the editor shows and its file does not hold yet is saved first: the copy is compared
+    // with the CV as it is now.
+    if (!cederEditeurCV(u"Postuler"_qs))
+        return;
     // A CV file: its word-processor copy, in the documents folder where the export writes it, made
     // from the CV as it is now (one made before copies were recorded is taken as it is).
     QString copie = c;
