@@ -276,6 +276,30 @@ TEST(FenetreEnvoi, LaCopieJointeMontreLeCVTelQuIlEst)
     ASSERT_EQ(jointes.size(), 1);
     const QByteArray recue = Outils::lireOctets(jointes[0]);
     EXPECT_TRUE(recue.contains("02 22 22 22 22") && !recue.contains("01 11 11 11 11")) << recue.toStdString();
+
+    // That CV deleted from the desktop, another one renamed after it: the copy left behind is not
+    // that other person's, and is not attached.
+    Outils::ecrireOctets(t.dossier.chemin(u"CV/Durand Bruno.dat"_qs), "Nom=DURAND\r\nPrénom=Bruno\r\n");
+    Principale& p = *t.principale;
+    p.InitMenu();
+    const auto commande = [&p](int icone, const QString& entree) {
+        QTest::mouseClick(p.ImageMenu[icone], Qt::LeftButton, Qt::NoModifier, p.ImageMenu[icone]->rect().center());
+        return Outils::choisirDansMenu(entree);
+    };
+    ASSERT_EQ(p.ImageMenu[1]->toolTip(), u"Lefort Anne.dat"_qs);
+    t.plateforme.dialogues->reponses = {true};
+    ASSERT_TRUE(commande(1, u"Supprimer"_qs));
+    t.plateforme.dialogues->fichiersChoisis.push_back(t.dossier.chemin(u"CV/Lefort Anne.dat"_qs));
+    ASSERT_TRUE(commande(0, u"Renommer"_qs));
+    ASSERT_TRUE(Outils::lireOctets(t.dossier.chemin(u"CV/Lefort Anne.dat"_qs)).startsWith("Nom=DURAND"));
+    t.messages();
+    f.PJ->clear();
+    t.plateforme.dialogues->reponses = {false};
+    QTest::mouseClick(f.CV[0], Qt::LeftButton);
+    EXPECT_EQ(t.messages(), QStringList{u"Le document Lefort Anne.doc a été fait d'un autre CV, supprimé ou renommé "
+                                        "depuis : ce CV n'a pas été converti au format .doc. Souhaitez-vous le "
+                                        "convertir maintenant ?"_qs});
+    EXPECT_TRUE(f.PJ->text().isEmpty());
     LiensFenetres::chargerFichierCV = nullptr;
     LiensFenetres::fixerLangueCV = nullptr;
     LiensFenetres::afficherConversion = nullptr;
