@@ -269,14 +269,13 @@ void FormRedigerCV::VisualisationCV()
         remplacant.fixer(u"Modèle"_qs, defaut);
         if (modele != defaut)
             r = RenduCV::rendre(dossierDonnees(), remplacant);
-        if (document_.modeleManquantADire(modele)) {
-            const SansInterrompre sansInterrompre;
+        // Said before anything goes on (a print, a conversion asked from the desktop).
+        if (document_.modeleManquantADire(modele))
             MsgBox(r.issue == RenduCV::Issue::ModeleAbsent
                        ? u"Le modèle de page « %1 » est introuvable dans le dossier Modeles : le CV ne peut pas "
                          "être présenté. Choisissez un autre modèle de CV."_qs.arg(modele)
                        : u"Le modèle de page « %1 » est introuvable dans le dossier Modeles : le CV est présenté "
                          "avec le modèle « %2 »."_qs.arg(modele, defaut));
-        }
         if (r.issue == RenduCV::Issue::ModeleAbsent) {
             // No page of this CV: the preview shows none, and nothing is handed over.
             document_.sansPage();
