@@ -1,6 +1,7 @@
 // The CV window's file side: the save, the load and the rendering of the preview.
 #include <cmath>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -12,6 +13,7 @@
 #include "cveditor/formrediger_cv.h"
 #include "cveditor/rendu_cv.h"
 #include "platform/arret.h"
+#include "platform/attente.h"
 #include "platform/plateforme.h"
 #include "shell/mainwindow/liens_fenetres.h"
 #include "shell/services/fichiers_texte.h"
@@ -58,7 +60,6 @@ void FormRedigerCV::SauvegarderCV_Click() { sauvegarder(true); }
 
 void FormRedigerCV::sauvegarder(bool demandee)
 {
-    reprendreNomProvisoire();
     const QString nom = nomAEcrire();
     if (nom.isEmpty()) {
         MsgBox(FichierCV::MessageSansNom);
@@ -69,23 +70,31 @@ void FormRedigerCV::sauvegarder(bool demandee)
         // every rendering, says so once until a save succeeds again; the save command always.
         if (demandee) {
             MsgBox(FichierCV::messageEchec(nom, erreur));
-        } else if (!echecSignale_) {
+        } else if (!document_.echecDejaDit()) {
             // The user did not ask for this save and is typing on: the message leaves the keys alone.
             const SansInterrompre sansInterrompre;
             MsgBox(FichierCV::messageEchec(nom, erreur));
         }
-        echecSignale_ = true;
+        document_.echecSignale();
     }
 }
 
-QString FormRedigerCV::nomAEcrire() const
+QString FormRedigerCV::nomCV()
+{
+    if (document_.nomARetirer(NomCV->text()))
+        NomCV->clear();
+    return NomCV->text();
+}
+
+QString FormRedigerCV::nomAEcrire()
 {
     // A CV loaded from its file, or saved already, goes back to that same file, its name as it
     // is on disk ("dupont", "Lebrun Hélène", "Jean d'Arc"): the normalised name would be another
     // CV's file, or a second copy of this one.
-    if (!nomFichierEcrit_.isEmpty() && NomCV->text() == nomFichierEcrit_)
-        return nomFichierEcrit_;
-    const QString nom = FichierCV::nomFichier(NomCV->text(), Nom->text(), Prenom->text());
+    const QString nomCV = this->nomCV();
+    if (!document_.fichier().isEmpty() && nomCV == document_.fichier())
+        return document_.fichier();
+    const QString nom = FichierCV::nomFichier(nomCV, Nom->text(), Prenom->text());
     if (nom.isEmpty())
         return {};
     // A CV that has no file yet never takes the file of another one.
@@ -95,23 +104,18 @@ QString FormRedigerCV::nomAEcrire() const
 int FormRedigerCV::ecrire(const QString& nom)
 {
     // A CV that has no file yet is named by the editor unless it holds a name given otherwise.
-    const bool donne = nomFichierEcrit_.isEmpty() && (NomCV->text().isEmpty() || NomCV->text() == nomDonne_);
+    const bool donne = document_.nommeParLEditeur(NomCV->text());
     NomCV->setText(nom);
     if (donne)
-        nomDonne_ = nom;
+        document_.nomDonne(nom);
     // The file is rewritten whole and atomically: a failed save leaves the previous one.
     const FichierCV::ValeursCV cv = valeurs();
     if (!FichierCV::enregistrer(dossierDonnees(), nom, cv)) {
         const int erreur = errno != 0 ? errno : EIO;
-        nonEnregistre_ = true;
-        // Nothing holds that name yet: the next save names the CV from what is typed by then.
-        nomProvisoire_ = donne;
+        document_.echec(donne);
         return erreur;
     }
-    nonEnregistre_ = echecSignale_ = nomProvisoire_ = false;
-    nomDonne_.clear();
-    nomFichierEcrit_ = nom;
-    enregistre_ = FichierCV::composer(cv);
+    document_.enregistre(nom, FichierCV::composer(cv));
     // The CV just saved is the current identity, as one just opened is.
     for (const QString& boite : FichierCV::boites())
         LiensCV::identiteCourante(boite, cv.texte(boite));
@@ -121,38 +125,29 @@ int FormRedigerCV::ecrire(const QString& nom)
 
 void FormRedigerCV::nommerNouveauCV()
 {
-    reprendreNomProvisoire();
-    if (NomCV->text().isEmpty()) {
+    if (nomCV().isEmpty()) {
         NomCV->setText(FichierCV::nomAutoSauvegarde(
             NomCV->text(), Nom->text(), Prenom->text(), [](const QString& n) {
                 return QFileInfo::exists(FichierCV::cheminFichier(dossierDonnees(), n));
             }));
-        nomDonne_ = NomCV->text();
+        document_.nomDonne(NomCV->text());
     }
-}
-
-void FormRedigerCV::reprendreNomProvisoire()
-{
-    if (nomProvisoire_ && nomFichierEcrit_.isEmpty() && NomCV->text() == nomDonne_)
-        NomCV->clear();
-    nomProvisoire_ = false;
 }
 
 int FormRedigerCV::enregistrerEnAttente()
 {
     const FichierCV::ValeursCV cv = valeurs();
-    if (FichierCV::composer(cv) == enregistre_)
+    if (!document_.change(FichierCV::composer(cv)))
         return 0;
     // A CV goes to its file; one that has none yet is named from its last name, as the auto-save
     // names it, and stays unwritten without one, as while it is typed: what the user typed
     // there is then the caller's to ask about.
     const int sansNom = FichierCV::contenuSaisi(cv) ? SansNom : 0;
-    if (nomFichierEcrit_.isEmpty() && !nonEnregistre_) {
+    if (document_.fichier().isEmpty() && !document_.nonEnregistre()) {
         if (Nom->text().isEmpty())
             return sansNom;
         nommerNouveauCV();
     }
-    reprendreNomProvisoire();
     const QString nom = nomAEcrire();
     return nom.isEmpty() ? sansNom : ecrire(nom);
 }
@@ -163,7 +158,7 @@ void FormRedigerCV::garderSansNom()
     FichierCV::ValeursCV cv = valeurs();
     cv.fixer(u"NomCV"_qs, nom);
     if (FichierCV::enregistrer(dossierDonnees(), nom, cv)) {
-        enregistre_ = FichierCV::composer(valeurs());
+        document_.aJour(FichierCV::composer(valeurs()));
         MsgBox(FichierCV::messageGardeSansNom(FichierCV::cheminFichier(dossierDonnees(), nom)));
     } else {
         MsgBox(FichierCV::messagePerteSansNom(errno != 0 ? errno : EIO));
@@ -173,13 +168,12 @@ void FormRedigerCV::garderSansNom()
 bool FormRedigerCV::CederPlace(const QString& commande)
 {
     const bool sansNom = enregistrerEnAttente() == SansNom;
-    if (!sansNom && !nonEnregistre_)
+    if (!sansNom && !document_.nonEnregistre())
         return true;
     if (!MsgBox(sansNom ? FichierCV::questionSansNom(commande) : FichierCV::questionAbandon(commande), true))
         return false;
     // The user lets the changes go: closing the window has nothing more to write or to say.
-    nonEnregistre_ = false;
-    enregistre_ = FichierCV::composer(valeurs());
+    document_.aJour(FichierCV::composer(valeurs()));
     return true;
 }
 
@@ -195,7 +189,7 @@ void FormRedigerCV::closeEvent(QCloseEvent* e)
         if (Arret::demande()) {
             garderSansNom();
         } else if (MsgBox(FichierCV::questionSansNom(u"Fermer l'éditeur de CV"_qs), true)) {
-            enregistre_ = FichierCV::composer(valeurs());
+            document_.aJour(FichierCV::composer(valeurs()));
         } else {
             e->ignore();
             return;
@@ -216,12 +210,11 @@ void FormRedigerCV::ChargerFichierCV(const QString& chemin)
         return;
     }
     const QString nomCV = FichierCV::nomDepuisChemin(chemin);
-    if (!CederPlace(FichierCV::commandeRechargement(fichier, nomCV == nomFichierEcrit_)))
+    if (!CederPlace(FichierCV::commandeRechargement(fichier, nomCV == document_.fichier())))
         return;
     Genere->hide();
     // This window now writes that file.
-    nomFichierEcrit_ = nomCV;
-    nomProvisoire_ = false;
+    document_.ouvert(nomCV);
     // Every box, as if the file held every key: those it lacks take a new CV's values.
     const FichierCV::ValeursCV& cv = ouverture.cv;
     for (const FichierCV::Cle& c : FichierCV::cles()) {
@@ -252,14 +245,13 @@ void FormRedigerCV::ChargerFichierCV(const QString& chemin)
         LiensCV::cocherLangue(coches->anglais, coches->francais);
     Genere->show();
     NomCV->setText(nomCV);
-    if (const QImage photo = LecturePhoto::lireFichier(FichierCV::cheminPhoto(dossierDonnees(), NomCV->text()));
+    if (const QImage photo = LecturePhoto::lireFichier(OriginesCV::photo(dossierDonnees(), NomCV->text()));
         !photo.isNull())
         montrer(photo);
     VisualisationCV();
     // The screen shows the file just read, whether its save succeeded or not: reading it again
     // would lose nothing, and closing has nothing to write.
-    nonEnregistre_ = false;
-    enregistre_ = FichierCV::composer(valeurs());
+    document_.aJour(FichierCV::composer(valeurs()));
     Label5->setText(FichierCV::titrePanneau(NomCV->text()));
 }
 
@@ -269,12 +261,37 @@ void FormRedigerCV::VisualisationCV()
         return;
     FrameIdentite->hide();
     const FichierCV::ValeursCV cv = valeurs();
-    const RenduCV::Rendu r = RenduCV::rendre(dossierDonnees(), cv);
-    if (r.issue == RenduCV::Issue::ModeleAbsent)
-        return;
+    RenduCV::Rendu r = RenduCV::rendre(dossierDonnees(), cv);
+    if (r.issue == RenduCV::Issue::ModeleAbsent) {
+        // A page model the folder lacks: the CV is shown in a new CV's model, and the user is told
+        // once. The CV keeps the model it names.
+        const QString modele = cv.texte(u"Modèle"_qs);
+        FichierCV::ValeursCV remplacant = cv;
+        const QString defaut = FichierCV::ValeursCV::parDefaut().texte(u"Modèle"_qs);
+        remplacant.fixer(u"Modèle"_qs, defaut);
+        if (modele != defaut)
+            r = RenduCV::rendre(dossierDonnees(), remplacant);
+        // Said before anything goes on (a print, a conversion asked from the desktop).
+        if (document_.modeleManquantADire(modele))
+            MsgBox(r.issue == RenduCV::Issue::ModeleAbsent
+                       ? u"Le modèle de page « %1 » est introuvable dans le dossier Modeles : le CV ne peut pas "
+                         "être présenté. Choisissez un autre modèle de CV."_qs.arg(modele)
+                       : u"Le modèle de page « %1 » est introuvable dans le dossier Modeles : le CV est présenté "
+                         "avec le modèle « %2 »."_qs.arg(modele, defaut));
+        if (r.issue == RenduCV::Issue::ModeleAbsent) {
+            // No page of this CV: the preview shows none, and nothing is handed over.
+            document_.sansPage();
+            WebBrowser1->Navigate(u"about:blank"_qs);
+            return;
+        }
+    }
     fixerTexteControle(u"Langues"_qs, r.langues);
-    if (r.issue == RenduCV::Issue::Rendu)
+    if (r.issue == RenduCV::Issue::Rendu) {
         WebBrowser1->Navigate(r.cheminPage);
+        document_.pageRendue(r.cheminPage, FichierCV::composer(valeurs()));
+    } else {
+        document_.sansPage();
+    }
     Form_Resize();
     FrameCV->update();
     Systeme::AuPremierPlan(this);
@@ -284,6 +301,29 @@ void FormRedigerCV::VisualisationCV()
         nommerNouveauCV();
         sauvegarder(false);
     }
+    document_.renduPour(FichierCV::composer(valeurs()));
+}
+
+QString FormRedigerCV::pageDuCV(bool affichee)
+{
+    // A CV changed since its page was rendered is rendered again; one never rendered has none.
+    const QString page = RenduCV::cheminPage(dossierDonnees());
+    if (document_.aUnePage() && !document_.pageCourante(page, FichierCV::composer(valeurs())))
+        VisualisationCV();
+    if (!document_.pageCourante(page, FichierCV::composer(valeurs())))
+        return {};
+    if (affichee) {
+        // The preview loads the page on its own time: what prints is the page once shown.
+        const QString adresse = adresseFichier(page);
+        QElapsedTimer duree;
+        duree.start();
+        while ((WebBrowser1->LocationURL() != adresse || WebBrowser1->ReadyState() != EtatPage::Complet) &&
+               duree.elapsed() < 20000)
+            Attente::dormir(20);
+        if (WebBrowser1->LocationURL() != adresse)
+            return {};
+    }
+    return page;
 }
 
 bool cederEditeurCV(const QString& commande)

@@ -12,6 +12,8 @@
 
 #include "cveditor/form_rediger_cv_liens.h"
 #include "cveditor/formrediger_cv.h"
+#include "cveditor/document_cv.h"
+#include "cveditor/geometrie_twips.h"
 #include "cveditor/identite.h"
 #include "cveditor/options_presentation.h"
 #include "platform/attente.h"
@@ -23,14 +25,7 @@
 
 namespace {
 
-int gaucheT(const QWidget* w) { return Twips::depuisPixels(w->x()); }
-int hautT(const QWidget* w) { return Twips::depuisPixels(w->y()); }
-int largeurT(const QWidget* w) { return Twips::depuisPixels(w->width()); }
-int hauteurT(const QWidget* w) { return Twips::depuisPixels(w->height()); }
-void fixerLargeurT(QWidget* w, double t) { w->resize(qMax(0, Twips::versPixels(t)), w->height()); }
-void fixerHauteurT(QWidget* w, double t) { w->resize(w->width(), qMax(0, Twips::versPixels(t))); }
-void fixerGaucheT(QWidget* w, double t) { w->move(Twips::versPixels(t), w->y()); }
-void fixerHautT(QWidget* w, double t) { w->move(w->x(), Twips::versPixels(t)); }
+using namespace GeometrieTwips;
 
 // An identity box as it is once the user leaves it.
 void ranger(QLineEdit* boite, const QString& nom)
@@ -63,10 +58,8 @@ void FormRedigerCV::Form_Load()
         fenetre->resize(Twips::taille(largeurT(p) - 100, hauteurT(p) - 1800));
     else
         fenetre->resize(Twips::taille(19000, 11000));
-    if (largeurT(fenetre) < LargeurCompacte) {
-        BoutonKVL1_Click();
-        compacteParLargeur_ = true;
-    }
+    if (largeurT(fenetre) < LargeurCompacte)
+        compacterParLargeur();
     List1->clear();
     for (int i = 0; i < 110; ++i)
         List1->addItem(u" "_qs);
@@ -101,44 +94,6 @@ QWidget* FormRedigerCV::cadre()
 }
 
 void FormRedigerCV::Form_Activate() { LiensCV::arreterAccueil(); }
-
-void FormRedigerCV::Form_Resize()
-{
-    enRedimension_ = true;
-    if (QWidget* p = principale())
-        fixerHauteurT(cadre(), hauteurT(p) - 1700);
-    fixerHauteurT(FrameZones, hauteurT(this) - 100);
-    fixerHauteurT(Frame2, hauteurT(FrameZones) - 365);
-    fixerHauteurT(List1, hauteurT(FrameZones) - 380);
-    fixerHauteurT(FrameCV, hauteurT(this) - 100);
-    fixerHauteurT(WebBrowser1, hauteurT(FrameCV) - 300);
-    fixerLargeurT(FrameCV, largeurT(this) - gaucheT(FrameCV) - 150);
-    placerOutils();
-    fixerLargeurT(FrameWeb, largeurT(FrameCV) - 100);
-    fixerLargeurT(WebBrowser1, largeurT(FrameWeb) + 100);
-    fixerHauteurT(FrameWeb, hauteurT(FrameCV) - hautT(FrameWeb) - 50);
-    fixerHauteurT(WebBrowser1, hauteurT(FrameWeb) + 100);
-    enRedimension_ = false;
-}
-
-void FormRedigerCV::BoutonKVL1_Click()
-{
-    // Every run divides the current sizes again; what is recorded only keeps a resize of the
-    // window from running it again by itself.
-    compacte_ = true;
-    const QSize photo = Photo->size();
-    for (QWidget* conteneur : std::initializer_list<QWidget*>{Frame1, FrameZones})
-        for (QWidget* w : conteneur->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            fixerLargeurT(w, largeurT(w) / 1.9);
-            fixerGaucheT(w, gaucheT(w) / 1.9);
-        }
-    // The photograph keeps its proportions: it fits again into its narrower box.
-    Photo->resize(photo);
-    // The panel, the frames around it and the preview's left edge then follow what the panel
-    // holds, so that no control is cut and the preview takes the room the panel gave up.
-    ajusterPanneau();
-    Form_Resize();
-}
 
 void FormRedigerCV::List1_Scroll()
 {
@@ -185,12 +140,14 @@ void FormRedigerCV::ImageMenu_Click(int index)
         MasquerOptions();
         LiensCV::menuPrincipal(u"MenuImprimer"_qs, mapToGlobal(position));
         break;
-    case 4:
+    case 4: {
         MasquerOptions();
-        LiensCV::activerConsulterWord(
-            QFileInfo::exists(Systeme::DossierDocuments() + NomCV->text() + u".doc"_qs));
+        // Its copy only: not one another CV left under this name.
+        const QString copie = Systeme::DossierDocuments() + NomCV->text() + u".doc"_qs;
+        LiensCV::activerConsulterWord(QFileInfo::exists(copie) && !OriginesCV::laissee(QDir::currentPath(), copie));
         LiensCV::menuPrincipal(u"MenuConvertirWord"_qs, mapToGlobal(position));
         break;
+    }
     default:
         break;
     }

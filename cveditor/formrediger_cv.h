@@ -16,6 +16,7 @@
 #include <array>
 
 #include "shell/services/pertes_focus.h"
+#include "cveditor/document_cv.h"
 #include "cveditor/fichier_cv.h"
 #include "cveditor/form_etiquette.h"
 #include "cveditor/options_presentation.h"
@@ -42,6 +43,12 @@ public:
     // typed has no name to be saved under, the user is asked first whether `commande` ("Rédiger
     // un nouveau CV") may lose it. False when the user keeps the CV on screen.
     bool CederPlace(const QString& commande);
+    // The CV shown, as one document (its file, whether its page is the one on the disk).
+    const DocumentCV& document() const { return document_; }
+    // The page file of the CV shown, as the CV is now, rendered again first when it changed since;
+    // empty when there is none (nothing typed yet, or no page model). Once shown in the preview
+    // when `affichee`.
+    QString pageDuCV(bool affichee = false);
 
     // --- controls, named as designed ---
     // identity
@@ -171,13 +178,13 @@ private:
     void sauvegarder(bool demandee);
     // The name of the file a save writes: the CV's own, or a free one from NomCV, Nom and
     // Prénom; empty when the CV has no name at all.
-    QString nomAEcrire() const;
+    QString nomAEcrire();
     // Writes the CV shown as CV/<nom>.dat; the system's error number when that failed, else 0.
     int ecrire(const QString& nom);
     // A new CV takes the name the auto-save gives it from its last name.
     void nommerNouveauCV();
-    // A CV whose first save failed has no name yet: the name that save gave goes.
-    void reprendreNomProvisoire();
+    // NomCV's text as a save takes it: a name the editor gave whose save failed is given afresh.
+    QString nomCV();
     // Saves the CV shown when it differs from its last save and has, or can be given, a name as
     // the auto-save gives one; the error number of a failed write, SansNom when what the user
     // typed has no name to be saved under, else 0.
@@ -195,6 +202,8 @@ private:
     static constexpr int LargeurCompacte = 16000;
     bool compacte_ = false; // the compact layout has run
     bool compacteParLargeur_ = false; // ... because the window was narrow
+    // The compact layout, taken because the window is narrow (it goes once the window is wide again).
+    void compacterParLargeur();
     // The full layout as built: where the entry panel, its frames and their controls stand. A
     // window narrowed into the compact layout goes back to it once widened again.
     QHash<QWidget*, QRect> dispositionPleine_;
@@ -208,14 +217,8 @@ private:
     QList<QWidget*> ordreTab_;        // the controls in Tab's order
     QMap<QString, QCheckBox*> groupes_; // "k:Nom" -> member
     int policeSurvolee_ = -1;
-    // The name, as on disk, of the CV file this window writes: the file it loaded or last wrote.
-    // Empty for a CV that has no file yet.
-    QString nomFichierEcrit_;
-    bool nonEnregistre_ = false; // the last save failed: the screen holds changes no file has
-    bool echecSignale_ = false;  // that failure was told; a save that succeeds ends it
-    QString enregistre_;         // the CV as its file holds it since the last save or load
-    QString nomDonne_;           // the NomCV this editor gave a CV that has no file yet
-    bool nomProvisoire_ = false; // that name's save failed: the next one names the CV afresh
+    // The CV shown: its file, its saved content, the page rendered from it.
+    DocumentCV document_;
     friend class TestFenetreCV;
     bool enRedimension_ = false;
 };

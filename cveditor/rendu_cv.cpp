@@ -1,5 +1,7 @@
 #include "cveditor/rendu_cv.h"
 
+#include "cveditor/document_cv.h"
+
 #include "shell/services/fichiers_texte.h"
 #include "shell/services/fonctionnel.h"
 
@@ -334,7 +336,8 @@ Rendu rendre(const QString& dossierDonnees, const ValeursCV& cv)
         return r;
 
     const QString nomCV = cv.texte(QStringLiteral("NomCV"));
-    const QString photo = FichierCV::cheminPhoto(dossierDonnees, nomCV);
+    // Its own photograph only: one left by a CV deleted or renamed is no other CV's.
+    const QString photo = OriginesCV::photo(dossierDonnees, nomCV);
     const QString copie = dossierDonnees + QStringLiteral("/Modeles/Photo.jpg");
     bool avecPhoto = false;
     if (nomCV.contains(u'/')) {

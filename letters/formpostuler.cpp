@@ -15,6 +15,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include "cveditor/document_cv.h"
+#include "cveditor/formrediger_cv.h"
 #include "letters/envoi_registre.h"
 #include "letters/fusion.h"
 #include "platform/attente.h"
@@ -327,15 +329,29 @@ void FormPostuler::CV_Click(int index)
         PJ->setText(dansDossierDonnees(u"CV/"_qs + c));
         return;
     }
-    // A CV file: its word-processor copy, in the documents folder where the export writes it.
+    // What the editor shows and its file does not hold yet is saved first: the copy is compared
+    // with the CV as it is now.
+    if (!cederEditeurCV(u"Postuler"_qs))
+        return;
+    // A CV file: its word-processor copy, in the documents folder where the export writes it, made
+    // from the CV as it is now (one made before copies were recorded is taken as it is).
     QString copie = c;
     copie.replace(u".dat"_qs, u".doc"_qs);
     const QString chemin = Systeme::DossierDocuments() + copie;
-    if (QFileInfo(chemin).isFile()) {
+    const OriginesCV::Copie etat = OriginesCV::copie(QDir::currentPath(), chemin, dansDossierDonnees(u"CV/"_qs + c));
+    if (etat == OriginesCV::Copie::DuCV || etat == OriginesCV::Copie::Inconnue) {
         PJ->setText(chemin);
         return;
     }
-    if (MsgBox(u"Ce CV n'a pas été converti au format .doc. Souhaitez-vous le convertir maintenant ?"_qs, true)) {
+    const QString question =
+        etat == OriginesCV::Copie::Absente
+            ? u"Ce CV n'a pas été converti au format .doc. Souhaitez-vous le convertir maintenant ?"_qs
+        : etat == OriginesCV::Copie::Ancienne
+            ? u"Ce CV a changé depuis sa dernière conversion au format .doc : la copie %1 ne le montre pas tel "
+              "qu'il est. Souhaitez-vous le convertir maintenant ?"_qs.arg(copie)
+            : u"Le document %1 a été fait d'un autre CV, supprimé ou renommé depuis : ce CV n'a pas été converti "
+              "au format .doc. Souhaitez-vous le convertir maintenant ?"_qs.arg(copie);
+    if (MsgBox(question, true)) {
         LiensFenetres::appeler(LiensFenetres::chargerFichierCV, dansDossierDonnees(u"CV/"_qs + c));
         LiensFenetres::appeler(LiensFenetres::afficherConversion);
     }

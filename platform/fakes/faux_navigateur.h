@@ -26,6 +26,7 @@ public:
     QStringList navigations;       // every address asked for, as given
     int rafraichissements = 0;
     int impressions = 0;
+    QStringList imprimees;         // the text of each page printed through the print dialog
     int apercus = 0;
     int misesEnPage = 0;
     int copies = 0;
@@ -59,7 +60,11 @@ public:
     void toutSelectionner() override;
     void copier() override;
 
-    void imprimer() override { ++impressions; }
+    void imprimer() override
+    {
+        ++impressions;
+        imprimees << courante_.texte;
+    }
     void apercuAvantImpression() override { ++apercus; }
     void miseEnPage() override { ++misesEnPage; }
     bool imprimerSur(QPrinter&) override

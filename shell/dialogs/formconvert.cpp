@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 
+#include "cveditor/document_cv.h"
 #include "cveditor/formrediger_cv.h"
 #include "cveditor/rendu_cv.h"
 #include "platform/plateforme.h"
@@ -102,8 +103,9 @@ void FormConvert::Form_Load()
     Text1->setText(ExportWord::nomLecteur(QDir::current().filePath(QStringLiteral("DocWord.doc"))));
     if (Systeme::TraitementTexteOuvert())
         MsgBox(QStringLiteral("Il est recommandé de fermer Microsoft Word ou Open Office pour faciliter la conversion"));
+    // A copy another CV left under this name is not this CV's last version.
     const QFileInfo copie(FichierWord);
-    if (!FichierWord.isEmpty() && copie.isFile())
+    if (!FichierWord.isEmpty() && copie.isFile() && !OriginesCV::laissee(QDir::currentPath(), FichierWord))
         Info->setText(copie.fileName() + QStringLiteral("     ") +
                       Fonctionnel::EcrireDate(copie.lastModified().date()) + u' ' +
                       copie.lastModified().time().toString(QStringLiteral("HH:mm:ss")));
@@ -122,7 +124,12 @@ void FormConvert::BoutonKVL2_Click()
 
 void FormConvert::BoutonKVL3_Click()
 {
-    Systeme::OuvrirDocument(RenduCV::cheminPage(QDir::currentPath()));
+    // The page of the CV shown, as it is now; never a page another CV left.
+    const QString page = Forme<FormRedigerCV>().pageDuCV();
+    if (page.isEmpty())
+        MsgBox(QStringLiteral("Ce CV n'est pas encore affiché : saisissez-le ou ouvrez-le d'abord."));
+    else
+        Systeme::OuvrirDocument(page);
 }
 
 void FormConvert::Info_DblClick()

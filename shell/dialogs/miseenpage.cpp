@@ -59,5 +59,10 @@ void MiseEnPage::Form_Load() { placerDialogue(this); }
 
 // The printing settings live in the preview browser's page set-up here.
 void MiseEnPage::BoutonKVL1_Click() { Forme<FormRedigerCV>().WebBrowser1->miseEnPage(); }
-void MiseEnPage::BoutonKVL2_Click() { Forme<FormRedigerCV>().WebBrowser1->apercuAvantImpression(); }
+// The print preview of the CV shown, as the main window's "Prévisualiser" gives it.
+void MiseEnPage::BoutonKVL2_Click()
+{
+    if (Principale* p = RegistreFenetres::instance().siChargee<Principale>())
+        p->PrevisualiserCV_Click();
+}
 void MiseEnPage::BoutonKVL3_Click() { RegistreFenetres::instance().decharger(NomConception); }

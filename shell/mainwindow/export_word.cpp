@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include "cveditor/document_cv.h"
 #include <QUrl>
 
 #include "cveditor/rendu_cv.h"
@@ -170,6 +172,8 @@ QString ouvrir(const QString& document)
     if (!QFileInfo(document).isFile())
         return QStringLiteral("Le fichier %1 n'existe pas : le CV n'a pas encore été converti au format Word.")
             .arg(document);
+    if (OriginesCV::laissee(QDir::currentPath(), document))
+        return CopieLaissee.arg(document);
     const Lecteur l = lecteur(document);
     if (l.programme.isEmpty())
         return QStringLiteral("Aucun programme de ce poste ne sait ouvrir les documents Word. "

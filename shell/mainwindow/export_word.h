@@ -61,7 +61,13 @@ QString nomLecteur(const QString& exemple);
 // that has no name yet, which has no copy.
 QString copieDuCV(const QString& nomCV);
 
-// Opens the Word copy in that program, without a shell. What the user is told when it could not
+// A Word copy that a CV deleted or renamed since left under this name (%1: its path).
+inline const QString CopieLaissee = QStringLiteral(
+    "Le document %1 a été fait d'un CV supprimé ou renommé depuis : ce n'est pas la copie Word de ce CV. "
+    "Convertissez d'abord ce CV au format Word.");
+
+// Opens the Word copy in that program, without a shell; never a copy another CV left
+// (CopieLaissee). What the user is told when it could not
 // be (saying where the copy lies), empty when it opened.
 QString ouvrir(const QString& document);
 

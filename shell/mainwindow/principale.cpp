@@ -10,6 +10,7 @@
 #include "platform/attente.h"
 #include "platform/navigateur.h"
 #include "cveditor/fichier_controles.h"
+#include "cveditor/document_cv.h"
 #include "cveditor/fichier_cv.h"
 #include "platform/plateforme.h"
 #include "register/store/handles_partages.h"
@@ -747,7 +748,9 @@ QMenu* Principale::preparerMenu(int i)
         MenuImprimerCV->setEnabled(editeur);
         QString copie = t;
         copie.replace(QLatin1String(".dat"), QLatin1String(".doc"));
-        MenuOuvrirWord->setEnabled(!copie.isEmpty() && QFileInfo(Systeme::DossierDocuments() + copie).isFile());
+        // A copy another CV left under that name is not this one's.
+        MenuOuvrirWord->setEnabled(!copie.isEmpty() && QFileInfo(Systeme::DossierDocuments() + copie).isFile() &&
+                                   !OriginesCV::laissee(QDir::currentPath(), Systeme::DossierDocuments() + copie));
         return MenuCV;
     }
     MenuRedigerLettre->setEnabled(nouveau);

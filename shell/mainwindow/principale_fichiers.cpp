@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "cveditor/document_cv.h"
+#include "cveditor/fichier_cv.h"
 #include "cveditor/formrediger_cv.h"
 #include "platform/plateforme.h"
 #include "shell/mainwindow/commandes_fichiers.h"
+#include "shell/mainwindow/export_word.h"
 #include "shell/mainwindow/liens_fenetres.h"
 #include "shell/mainwindow/principale.h"
 #include "shell/services/fichiers_texte.h"
@@ -117,6 +120,11 @@ void Principale::Renommer_Click()
         MsgBox(echec);
         return;
     }
+    // What stays under the old name (its Word copy) is no CV's any more.
+    if (ancien.contains(QLatin1String(".dat"))) {
+        const QString nomCV = FichierCV::nomDepuisChemin(ancien);
+        OriginesCV::nomQuitte(QDir::currentPath(), nomCV, ExportWord::copieDuCV(nomCV));
+    }
     rechargerEditeurCV();
     InitMenu();
     Information->clear();
@@ -134,7 +142,11 @@ void Principale::MenuOuvrirWord_Click()
     if (nom.isEmpty())
         return;
     nom.replace(QLatin1String(".dat"), QLatin1String(".doc"));
-    ouvrirDocument(Systeme::DossierDocuments() + nom);
+    const QString copie = Systeme::DossierDocuments() + nom;
+    if (OriginesCV::laissee(QDir::currentPath(), copie))
+        MsgBox(ExportWord::CopieLaissee.arg(copie));
+    else
+        ouvrirDocument(copie);
 }
 
 void Principale::MenuOuvrirLettre_Click()

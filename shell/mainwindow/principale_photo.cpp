@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "cveditor/document_cv.h"
 #include "cveditor/formrediger_cv.h"
 #include "platform/environnement.h"
 #include "platform/plateforme.h"
@@ -72,6 +73,7 @@ void Principale::RattacherPhoto_Click()
         MsgBox(QStringLiteral("La photographie n'a pas pu être enregistrée. La photographie n'a pas été changée."));
         return;
     }
+    OriginesCV::photoPrise(QDir::currentPath(), cv.NomCV->text());
     cv.Photo->setPixmap(QPixmap::fromImage(image));
     cv.Photo->resize(Twips::versPixels(LargeurPhoto),
                      Twips::versPixels(double(LargeurPhoto) * image.height() / image.width()));
@@ -89,8 +91,8 @@ void Principale::CollerPhoto_Click()
     // A photograph that cannot be written is left as it was; the paste shows no message.
     const QString photo = cheminPhoto(cv.NomCV->text());
     const QByteArray jpeg = enJpeg(image);
-    if (!photo.isEmpty() && !jpeg.isEmpty())
-        FichiersTexte::ecrireOctets(photo, jpeg);
+    if (!photo.isEmpty() && !jpeg.isEmpty() && FichiersTexte::ecrireOctets(photo, jpeg))
+        OriginesCV::photoPrise(QDir::currentPath(), cv.NomCV->text());
     cv.VisualisationCV();
 }
 

@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "cveditor/document_cv.h"
+#include "cveditor/fichier_cv.h"
 #include "cveditor/formrediger_cv.h"
 #include "platform/environnement.h"
 #include "platform/plateforme.h"
+#include "shell/mainwindow/export_word.h"
 #include "shell/mainwindow/principale.h"
 #include "shell/services/fichiers_texte.h"
 #include "shell/services/systeme.h"
@@ -57,6 +60,11 @@ void SupprimerCV(qint16 index)
         MsgBox(QStringLiteral("Le CV %1 n'a pas pu être supprimé.").arg(nom));
         rafraichirBureau();
         return;
+    }
+    // Its photograph and Word copy stay, and no CV that takes its name later takes them over.
+    if (nom.contains(QLatin1String(".dat"))) {
+        const QString nomCV = FichierCV::nomDepuisChemin(chemin);
+        OriginesCV::nomQuitte(QDir::currentPath(), nomCV, ExportWord::copieDuCV(nomCV));
     }
     rechargerEditeurCV();
     rafraichirBureau();

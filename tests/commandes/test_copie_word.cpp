@@ -285,3 +285,36 @@ TEST_F(CopieWord, ChaqueModeleDonneUnDocumentLisibleQuiPorteLaPhoto)
         EXPECT_GE(details - dates, 20) << base.toStdString();
     }
 }
+
+// Another CV's icon, "Convertir": that CV opens in the editor, whose page model the folder lacks.
+// The user is told, the CV shows in the default model, and its copy holds that CV, not the one
+// the editor showed before.
+TEST_F(CopieWord, LaCopieDUneIconeEstCelleDeSonCVMemeSansSonModele)
+{
+    ecrireCV(u"Alpha Anne"_qs, {u"Nom=ALPHA"_qs, u"Prénom=Anne"_qs, u"Modèle=Disparu.htm"_qs,
+                                u"Experiences=2020 - 2023 : Comptable chez ALPHA<N>- Bilans"_qs});
+    Principale& p = principale();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    p.InitMenu();
+    ASSERT_EQ(p.ImageMenu[0]->toolTip(), u"Alpha Anne.dat"_qs);
+    QTest::mouseClick(p.ImageMenu[0], Qt::LeftButton, Qt::NoModifier, p.ImageMenu[0]->rect().center());
+    ASSERT_TRUE(Outils::choisirDansMenu(u"Convertir"_qs));
+    EXPECT_EQ(faux.dialogues->textes(),
+              QStringList{u"Le modèle de page « Disparu.htm » est introuvable dans le dossier Modeles : le CV est "
+                          "présenté avec le modèle « Basic.htm »."_qs});
+    EXPECT_EQ(cv().Modele->text(), u"Disparu.htm"_qs); // the CV keeps its choice
+    FormConvert& f = Forme<FormConvert>();
+    QTest::mouseClick(f.BoutonKVL2->Label1, Qt::LeftButton);
+    EXPECT_EQ(faux.dialogues->messages.size(), 1) << faux.dialogues->textes().join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(documents() + u"Lefevre Helene.doc"_qs));
+    const QString copie = documents() + u"Alpha Anne.doc"_qs;
+    ASSERT_TRUE(QFileInfo::exists(copie));
+
+    QProcess texte;
+    ASSERT_TRUE(convertir(texte, u"txt:Text (encoded):UTF8"_qs, lus.path() + u"/profil"_qs, lus.path(), {copie}));
+    ASSERT_TRUE(texte.waitForFinished(300000));
+    const QString lu = QString::fromUtf8(Outils::lireOctets(lus.path() + u"/Alpha Anne.txt"_qs));
+    EXPECT_TRUE(lu.contains(u"ALPHA"_qs) && lu.contains(u"Comptable chez ALPHA"_qs)) << lu.toStdString();
+    EXPECT_FALSE(lu.contains(u"LEFÈVRE"_qs)) << lu.toStdString();
+}

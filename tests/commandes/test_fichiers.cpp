@@ -1,4 +1,7 @@
 // The CV and letter-template file commands of the desktop menus.
+#include <QMenu>
+#include <QTest>
+
 #include "commandes.h"
 #include "cveditor/fichier_cv.h"
 #include "shell/services/systeme.h"
@@ -283,4 +286,48 @@ TEST_F(TestCommandes, SupprimerUnModeleDeLettre)
     // The letter editor is not shown: the home screen comes back with its counts.
     EXPECT_EQ(accueils, 1);
     EXPECT_EQ(p.ImageMenu[5]->genre(), Dessins::Icone::Nouveau);
+}
+
+// A CV deleted leaves its photograph and its Word copy behind; the CV given its name afterwards
+// takes neither: the editor and the page show no photograph, no "Dernière version Word" opens the
+// other person's copy.
+TEST_F(TestCommandes, LeCVQuiPrendLeNomDUnCVSupprimeNePrendNiSaPhotoNiSaCopie)
+{
+    ecrireCV(u"Durand Bruno"_qs, {u"Nom=DURAND"_qs, u"Prénom=Bruno"_qs});
+    ecrireCV(u"Leroy Chloe"_qs, {u"Nom=LEROY"_qs, u"Prénom=Chloé"_qs});
+    QImage photo(37, 53, QImage::Format_RGB32);
+    photo.fill(Qt::magenta);
+    ASSERT_TRUE(photo.save(chemin(u"Modeles/Leroy Chloe.jpg"_qs), "JPG"));
+    const QString copie = documents() + u"Leroy Chloe.doc"_qs;
+    Outils::ecrireOctets(copie, "COPIE DE CHLOE");
+    Principale& p = principale();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    p.InitMenu();
+    const auto commande = [&p](int icone, const QString& entree) {
+        QTest::mouseClick(p.ImageMenu[icone], Qt::LeftButton, Qt::NoModifier, p.ImageMenu[icone]->rect().center());
+        return Outils::choisirDansMenu(entree);
+    };
+    ASSERT_EQ(p.ImageMenu[1]->toolTip(), u"Leroy Chloe.dat"_qs);
+    faux.dialogues->reponses = {true};
+    ASSERT_TRUE(commande(1, u"Supprimer"_qs));
+    ASSERT_FALSE(existe(u"CV/Leroy Chloe.dat"_qs));
+    EXPECT_TRUE(existe(u"Modeles/Leroy Chloe.jpg"_qs));
+    EXPECT_TRUE(QFileInfo::exists(copie));
+
+    faux.dialogues->fichiersChoisis.push_back(chemin(u"CV/Leroy Chloe.dat"_qs));
+    ASSERT_TRUE(commande(0, u"Renommer"_qs));
+    ASSERT_EQ(p.ImageMenu[0]->toolTip(), u"Leroy Chloe.dat"_qs);
+    ASSERT_TRUE(commande(0, u"Ouvrir"_qs));
+    EXPECT_EQ(cv().Nom->text(), u"DURAND"_qs);
+    EXPECT_NE(cv().Photo->pixmap().size(), QSize(37, 53));
+    EXPECT_TRUE(page().contains(u"DURAND"_qs));
+    EXPECT_FALSE(page().contains(u"Photo.jpg"_qs)) << page().toStdString();
+
+    QTest::mouseClick(p.ImageMenu[0], Qt::LeftButton, Qt::NoModifier, p.ImageMenu[0]->rect().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.MenuCV));
+    EXPECT_FALSE(p.MenuOuvrirWord->isEnabled());
+    p.MenuCV->close();
+    EXPECT_EQ(faux.dialogues->messages.size(), 1) << faux.dialogues->textes().join(u'|').toStdString();
+    EXPECT_TRUE(faux.coquille->lancements.isEmpty());
 }

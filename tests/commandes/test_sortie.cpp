@@ -207,6 +207,19 @@ TEST_F(Sortie, SeulUnCVAfficheEtNommeEstConverti)
                                                     "d'abord, puis convertissez-le au format Word."_qs});
     EXPECT_TRUE(argumentsRecus().isEmpty());
     EXPECT_TRUE(QDir(documents()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // Nor is that page opened as the CV in HTML.
+    {
+        QWidget* word = cv().ImageMenu[4];
+        QTest::mouseClick(word, Qt::LeftButton, Qt::NoModifier, word->rect().center());
+        ASSERT_TRUE(Outils::choisirDansMenu(u"Conversion du format"_qs));
+        FormConvert& f = Forme<FormConvert>();
+        QTest::mouseClick(f.BoutonKVL3->Label1, Qt::LeftButton);
+        EXPECT_TRUE(faux.coquille->explorations.isEmpty());
+        ASSERT_EQ(faux.dialogues->textes().mid(1),
+                  QStringList{u"Ce CV n'est pas encore affiché : saisissez-le ou ouvrez-le d'abord."_qs});
+        faux.dialogues->messages.removeLast();
+        QTest::mouseClick(f.BoutonKVL1->Label1, Qt::LeftButton);
+    }
 
     // An address typed into the identity box: the CV shows, without a name.
     ASSERT_EQ(QApplication::focusWidget(), cv().Identite);
@@ -232,6 +245,39 @@ TEST_F(Sortie, SeulUnCVAfficheEtNommeEstConverti)
     EXPECT_EQ(faux.dialogues->messages.size(), 2) << faux.dialogues->textes().join(u'|').toStdString();
     EXPECT_EQ(Outils::lireOctets(documents() + cv().NomCV->text() + u".doc"_qs), QByteArray("DOCUMENT WORD"));
     EXPECT_EQ(faux.coquille->lancements.size(), 1);
+}
+
+// "Imprimer" and "Convertir" in a CV icon's menu act on that icon's CV, whichever the editor shows:
+// the editor opens it first; what prints is its page, what is written is its copy.
+TEST_F(Sortie, LesCommandesDUneIconeVontASonCV)
+{
+    ecrireCV(u"Durand Bruno"_qs, {u"Nom=DURAND"_qs, u"Prénom=Bruno"_qs, u"Fonction=Magasinier cariste"_qs});
+    convertisseur(u"soffice"_qs);
+    faux.coquille->associations.insert(u"doc"_qs, u"/usr/bin/traitement"_qs);
+    Principale& p = principale();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    p.InitMenu();
+    ASSERT_EQ(p.ImageMenu[0]->toolTip(), u"Durand Bruno.dat"_qs);
+    const auto commande = [&p](int icone, const QString& entree) {
+        QTest::mouseClick(p.ImageMenu[icone], Qt::LeftButton, Qt::NoModifier, p.ImageMenu[icone]->rect().center());
+        return Outils::choisirDansMenu(entree);
+    };
+
+    ASSERT_TRUE(commande(0, u"Imprimer"_qs));
+    EXPECT_EQ(cv().NomCV->text(), u"Durand Bruno"_qs);
+    ASSERT_EQ(apercu().imprimees.size(), 1);
+    EXPECT_TRUE(apercu().imprimees[0].contains(u"Magasinier cariste"_qs)) << apercu().imprimees[0].toStdString();
+    EXPECT_FALSE(apercu().imprimees[0].contains(u"LEFORT"_qs));
+
+    ASSERT_TRUE(commande(1, u"Convertir"_qs));
+    EXPECT_EQ(cv().NomCV->text(), u"Lefort Anne"_qs);
+    FormConvert& f = Forme<FormConvert>();
+    EXPECT_EQ(f.FichierWord, copie());
+    QTest::mouseClick(f.BoutonKVL2->Label1, Qt::LeftButton);
+    EXPECT_TRUE(faux.dialogues->messages.isEmpty()) << faux.dialogues->textes().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(copie()));
+    EXPECT_FALSE(QFileInfo::exists(documents() + u"Durand Bruno.doc"_qs));
 }
 
 TEST_F(Sortie, DialogueDeConversion)

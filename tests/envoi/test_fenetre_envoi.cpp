@@ -2,6 +2,8 @@
 // sending through the (recording) messagerie and the marking in the register.
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,7 +12,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "cveditor/formrediger_cv.h"
 #include "fenetre_envoi.h"
+#include "shell/dialogs/formconvert.h"
+#include "shell/services/systeme.h"
 #include "register/web/cadre_web.h"
 #include "register/window/form_liens.h"
 #include "shell/controls/bouton_kvl.h"
@@ -210,6 +215,94 @@ TEST(FenetreEnvoi, PieceJointeDuCV)
     f.File2_Click(u"CV anglais.odt"_qs);
     EXPECT_TRUE(f.File2->isHidden());
     EXPECT_EQ(f.PJ->text(), t.documents() + u"/CV anglais.odt"_qs);
+}
+
+// The CV attached is its Word copy as the CV is now. A copy made before the CV was corrected is
+// not attached without a word: the conversion is offered, and the copy it makes goes.
+TEST(FenetreEnvoi, LaCopieJointeMontreLeCVTelQuIlEst)
+{
+    FenetreEnvoi t(true);
+    installerLiensEditeurCV();
+    LiensFenetres::afficherConversion = [] { Forme<Principale>().MenuConvFWord_Click(); };
+    t.plateforme.coquille->associations.insert(u"doc"_qs, u"/usr/bin/traitement"_qs);
+    // A stand-in for the office suite: the copy holds the page it was made from.
+    QTemporaryDir programmes;
+    VariableTemporaire chemins{"PATH", programmes.path()};
+    const QString soffice = QDir(programmes.path()).filePath(u"soffice"_qs);
+    Outils::ecrireOctets(soffice, "#!/bin/sh\nfor a in \"$@\"; do [ \"$p\" = --outdir ] && s=\"$a\"; p=\"$a\"; done\n"
+                                  "/bin/cp \"$p\" \"$s/CV.doc\"\n");
+    QFile::setPermissions(soffice, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(t.dossier.chemin(u"Modeles"_qs));
+    QFile::copy(QStringLiteral(KERVAL_DONNEES_SOURCE "/Modeles/Basic.htm"), t.dossier.chemin(u"Modeles/Basic.htm"_qs));
+    Outils::ecrireOctets(t.dossier.chemin(u"CV/Lefort Anne.dat"_qs), "Nom=LEFORT\r\nPrénom=Anne\r\nTel=01 11 11 11 11\r\n");
+    t.modeleType(u"Lettre"_qs);
+    t.candidature(FenetreEnvoi::candidatureType());
+    t.principale->InitMenu();
+    t.principale->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.principale));
+
+    // Converted, then corrected in the editor: a box that renders nothing as the user leaves it.
+    FormRedigerCV& cv = Forme<FormRedigerCV>();
+    cv.ChargerFichierCV(t.dossier.chemin(u"CV/Lefort Anne.dat"_qs));
+    t.principale->MenuConvFWord_Click();
+    QTest::mouseClick(Forme<FormConvert>().BoutonKVL2->Label1, Qt::LeftButton);
+    const QString copie = t.documents() + u"/Lefort Anne.doc"_qs;
+    ASSERT_TRUE(Outils::lireOctets(copie).contains("01 11 11 11 11"));
+    QTest::mouseClick(cv.Tel, Qt::LeftButton);
+    cv.Tel->selectAll();
+    Outils::taper(cv.Tel, u"02 22 22 22 22"_qs);
+    QTest::keyClick(cv.Tel, Qt::Key_Tab);
+    EXPECT_TRUE(t.messages().isEmpty());
+
+    FormPostuler& f = t.envoi();
+    t.messages();
+    ASSERT_EQ(f.CV[0]->text(), u"Lefort Anne.dat"_qs);
+    t.plateforme.dialogues->reponses = {true};
+    QTest::mouseClick(f.CV[0], Qt::LeftButton);
+    EXPECT_EQ(t.messages(), QStringList{u"Ce CV a changé depuis sa dernière conversion au format .doc : la copie "
+                                        "Lefort Anne.doc ne le montre pas tel qu'il est. Souhaitez-vous le convertir "
+                                        "maintenant ?"_qs});
+    EXPECT_TRUE(f.PJ->text().isEmpty());
+    auto* conversion = RegistreFenetres::instance().siChargee<FormConvert>();
+    ASSERT_NE(conversion, nullptr);
+    QTest::mouseClick(conversion->BoutonKVL2->Label1, Qt::LeftButton);
+
+    QTest::mouseClick(f.CV[0], Qt::LeftButton);
+    EXPECT_TRUE(t.messages().isEmpty());
+    EXPECT_EQ(f.PJ->text(), Systeme::DossierDocuments() + u"Lefort Anne.doc"_qs);
+    FenetreEnvoi::cliquerEnvoyer(f);
+    ASSERT_EQ(t.messagerie->messages.size(), 1);
+    const QStringList jointes = t.messagerie->messages[0].piecesJointes;
+    ASSERT_EQ(jointes.size(), 1);
+    const QByteArray recue = Outils::lireOctets(jointes[0]);
+    EXPECT_TRUE(recue.contains("02 22 22 22 22") && !recue.contains("01 11 11 11 11")) << recue.toStdString();
+
+    // That CV deleted from the desktop, another one renamed after it: the copy left behind is not
+    // that other person's, and is not attached.
+    Outils::ecrireOctets(t.dossier.chemin(u"CV/Durand Bruno.dat"_qs), "Nom=DURAND\r\nPrénom=Bruno\r\n");
+    Principale& p = *t.principale;
+    p.InitMenu();
+    const auto commande = [&p](int icone, const QString& entree) {
+        QTest::mouseClick(p.ImageMenu[icone], Qt::LeftButton, Qt::NoModifier, p.ImageMenu[icone]->rect().center());
+        return Outils::choisirDansMenu(entree);
+    };
+    ASSERT_EQ(p.ImageMenu[1]->toolTip(), u"Lefort Anne.dat"_qs);
+    t.plateforme.dialogues->reponses = {true};
+    ASSERT_TRUE(commande(1, u"Supprimer"_qs));
+    t.plateforme.dialogues->fichiersChoisis.push_back(t.dossier.chemin(u"CV/Lefort Anne.dat"_qs));
+    ASSERT_TRUE(commande(0, u"Renommer"_qs));
+    ASSERT_TRUE(Outils::lireOctets(t.dossier.chemin(u"CV/Lefort Anne.dat"_qs)).startsWith("Nom=DURAND"));
+    t.messages();
+    f.PJ->clear();
+    t.plateforme.dialogues->reponses = {false};
+    QTest::mouseClick(f.CV[0], Qt::LeftButton);
+    EXPECT_EQ(t.messages(), QStringList{u"Le document Lefort Anne.doc a été fait d'un autre CV, supprimé ou renommé "
+                                        "depuis : ce CV n'a pas été converti au format .doc. Souhaitez-vous le "
+                                        "convertir maintenant ?"_qs});
+    EXPECT_TRUE(f.PJ->text().isEmpty());
+    LiensFenetres::chargerFichierCV = nullptr;
+    LiensFenetres::fixerLangueCV = nullptr;
+    LiensFenetres::afficherConversion = nullptr;
 }
 
 TEST(FenetreEnvoi, EnvoiReussiNoteLaCandidatureDansLeRegistre)
