@@ -259,6 +259,7 @@ void FormRedigerCV::ChargerFichierCV(const QString& chemin)
     nonEnregistre_ = false;
     enregistre_ = FichierCV::composer(valeurs());
     Label5->setText(FichierCV::titrePanneau(NomCV->text()));
+    placerTitre();
 }
 
 void FormRedigerCV::VisualisationCV()
