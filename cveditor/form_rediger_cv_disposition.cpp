@@ -108,7 +108,21 @@ void FormRedigerCV::Form_Resize()
     fixerLargeurT(WebBrowser1, largeurT(FrameWeb) + 100);
     fixerHauteurT(FrameWeb, hauteurT(FrameCV) - hautT(FrameWeb) - 50);
     fixerHauteurT(WebBrowser1, hauteurT(FrameWeb) + 100);
+    placerTitre();
     enRedimension_ = false;
+}
+
+void FormRedigerCV::placerTitre()
+{
+    const int largeur = std::max(1, FrameZones->width() - 2 * Label5->x());
+    const int hauteur = std::max(Twips::versPixels(255), Label5->heightForWidth(largeur));
+    Label5->resize(largeur, hauteur);
+    const int plus = Twips::depuisPixels(hauteur) - 255;
+    FrameZones->fixerHauteurEntete(315 + plus);
+    fixerHautT(Frame2, 300 + plus);
+    fixerHautT(List1, 300 + plus);
+    fixerHauteurT(Frame2, hauteurT(FrameZones) - 365 - plus);
+    fixerHauteurT(List1, hauteurT(FrameZones) - 380 - plus);
 }
 
 

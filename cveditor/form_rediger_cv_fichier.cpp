@@ -253,6 +253,7 @@ void FormRedigerCV::ChargerFichierCV(const QString& chemin)
     // would lose nothing, and closing has nothing to write.
     document_.aJour(FichierCV::composer(valeurs()));
     Label5->setText(FichierCV::titrePanneau(NomCV->text()));
+    placerTitre();
 }
 
 void FormRedigerCV::VisualisationCV()

@@ -92,6 +92,7 @@ void FormRedigerCV::construire()
     FrameZones->setObjectName(u"FrameZones"_qs);
     Label5 = new QLabel(u"Zones d'informations"_qs, FrameZones);
     Label5->setStyleSheet(u"color:white; font-weight:bold;"_qs);
+    Label5->setWordWrap(true);
     placer(Label5, 90, 30, 7000, 255);
     Frame2 = new QFrame(FrameZones);
     Frame2->setObjectName(u"Frame2"_qs);

@@ -165,6 +165,9 @@ private:
     void construirePhoto();
     // Fits the photograph into its box above its caption.
     void cadrerPhoto();
+    // The entry panel's title, which names the CV, whole on as many lines as the panel's width
+    // needs; the header strip and the panel below it make room for them.
+    void placerTitre();
     static constexpr int HautPhoto = 380; // twips
     void construireOptions();
     void construireApercu();

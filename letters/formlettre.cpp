@@ -34,6 +34,13 @@ void fixerHauteurT(QWidget* w, int t) { w->resize(w->width(), qMax(0, Twips::ver
 using SautsLigne::versCRLF;
 using SautsLigne::versWidget;
 
+// A box given its text by the program shows the text's start, whatever its width.
+void montrerTexte(QLineEdit* boite, const QString& texte)
+{
+    boite->setText(texte);
+    boite->setCursorPosition(0);
+}
+
 QString dossierDonnees() { return QDir::currentPath(); }
 Principale* principale() { return RegistreFenetres::instance().siChargee<Principale>(); }
 
@@ -308,7 +315,7 @@ bool FormLettre::fixerTexteControle(const QString& nom, const QString& valeur)
     if (auto* l = qobject_cast<QLineEdit*>(w)) {
         QString v = valeur;
         v.replace(u"\r\n"_qs, u" "_qs); // a one-line box cannot hold a break
-        l->setText(v);
+        montrerTexte(l, v);
         return true;
     }
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
@@ -506,10 +513,10 @@ void FormLettre::BoutonKVL2_Click(int index)
 void FormLettre::ComposerLettre()
 {
     const Composition::Resultat r = Composition::composerLettre(valeurs());
-    Domaine->setText(r.domaine);
+    montrerTexte(Domaine, r.domaine);
     fixerTexteControle(u"Text1"_qs, r.texte);
     if (r.objet)
-        Objet->setText(*r.objet);
+        montrerTexte(Objet, *r.objet);
     CadreObjet->setVisible(r.cadreObjetVisible);
 }
 

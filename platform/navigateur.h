@@ -32,7 +32,9 @@ public:
     explicit Navigateur(QWidget* parent = nullptr) : QWidget(parent) {}
 
     // A web address, a local file path or "about:blank". A path that names an existing file is
-    // shown as that file; other texts are read the way an address bar reads them.
+    // shown as that file; other texts are read the way an address bar reads them ("www.x.fr" is
+    // an http address). An address of another kind (a script, a page written into the address)
+    // is refused with a message, and the page shown stays as it is.
     virtual void Navigate(const QString& adresse) = 0;
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;

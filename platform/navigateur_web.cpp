@@ -81,6 +81,23 @@ QString lignesCRLF(QString texte)
     return texte;
 }
 
+// Web pages and the pages of the disk.
+bool adresseAffichable(const QUrl& url)
+{
+    const QString schema = url.scheme();
+    return url.isValid() && (schema == u"http" || schema == u"https" || schema == u"file");
+}
+
+QString messageAdresseRefusee(const QString& adresse)
+{
+    constexpr qsizetype Montree = 80;
+    const QString montree = adresse.size() > Montree ? adresse.left(Montree) + QChar(0x2026) : adresse;
+    return QStringLiteral("L'adresse « %1 » ne peut pas être ouverte : Kerval n'affiche que les pages Internet "
+                          "(adresses commençant par http:// ou https://) et les pages enregistrées sur "
+                          "l'ordinateur.")
+        .arg(montree);
+}
+
 // Pages given whole stay under the size the browser takes that way.
 constexpr qint64 TailleContenuMax = 1500 * 1024;
 
@@ -404,10 +421,19 @@ void NavigateurWeb::Navigate(const QString& adresse)
     QUrl url;
     const QString a = adresse.trimmed();
     const QFileInfo fichier(a);
+    const bool blanche = a.compare(QLatin1String("about:blank"), Qt::CaseInsensitive) == 0;
+    const bool cheminLocal = fichier.isAbsolute() && fichier.exists();
+    // Only web pages, the pages of the disk and the blank page are shown. Another kind of address
+    // (a script, a page written into the address, the engine's own pages) would run in the page
+    // shown or take its place unseen: the page stays as it is and the user is told.
+    if (!blanche && !cheminLocal && !a.isEmpty() && !adresseAffichable(QUrl::fromUserInput(a))) {
+        MsgBox(messageAdresseRefusee(a));
+        return;
+    }
     etat_ = EtatPage::Chargement;
-    if (a.compare(QLatin1String("about:blank"), Qt::CaseInsensitive) == 0) {
+    if (blanche) {
         url = QUrl(QStringLiteral("about:blank"));
-    } else if (fichier.isAbsolute() && fichier.exists()) {
+    } else if (cheminLocal) {
         url = QUrl::fromLocalFile(a);
         // The program's own pages declare no charset and are Windows-1252, or UTF-8 when a
         // text needs it: the page is given with the charset its bytes show, as the program's

@@ -70,7 +70,13 @@ private:
 // is applied after it each time.
 class BoiteMessage final : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    // The program's sentences, with the names and addresses they quote shown as written (a
+    // quoted "<h1>" is no heading).
+    BoiteMessage(const QString& texte, StandardButtons boutons, QWidget* parent)
+        : QMessageBox(NoIcon, QStringLiteral("Kerval"), texte, boutons, parent)
+    {
+        setTextFormat(Qt::PlainText);
+    }
 
 protected:
     bool event(QEvent* e) override
@@ -142,8 +148,8 @@ public:
         // The box belongs to the active window, which may be destroyed while the box waits
         // (the program stopped meanwhile): the box then goes with it, and counts as cancelled.
         QPointer<QMessageBox> boite =
-            new BoiteMessage(QMessageBox::NoIcon, QStringLiteral("Kerval"), texte,
-                            okAnnuler ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok, retour.fenetre());
+            new BoiteMessage(texte, okAnnuler ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok,
+                             retour.fenetre());
         boite->setDefaultButton(QMessageBox::Ok);
         const int reponse = boite->exec();
         // A box that the end of the session closed was not answered.
@@ -158,8 +164,7 @@ public:
         QWidget* proprietaire = actif;
         while (proprietaire && qobject_cast<QDialog*>(proprietaire) && proprietaire->parentWidget())
             proprietaire = proprietaire->parentWidget()->window();
-        auto* boite = new BoiteMessage(QMessageBox::NoIcon, QStringLiteral("Kerval"), texte, QMessageBox::Ok,
-                                      proprietaire);
+        auto* boite = new BoiteMessage(texte, QMessageBox::Ok, proprietaire);
         boite->setAttribute(Qt::WA_DeleteOnClose);
         boite->setAttribute(Qt::WA_ShowWithoutActivating);
         boite->setWindowModality(Qt::NonModal);

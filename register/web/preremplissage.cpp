@@ -23,7 +23,8 @@ Identite IdentiteCourante()
         i.email = p->Email->text();
         i.fonction = p->Fonction->text();
     }
-    // With the sending window closed, the message fields are emptied rather than left alone.
+    // With the sending window closed there is no letter to give: the page's message fields keep
+    // what they hold.
     if (FenetreEnvoi::visible())
         i.lettre = FenetreEnvoi::texte(u"Texte"_qs).value_or(QString());
     return i;

@@ -422,6 +422,14 @@ QRect NouveauCadre::rectFond() const
     return {30, 255, qMax(0, Twips::depuisPixels(width()) - 75), hauteurFond_};
 }
 
+void NouveauCadre::fixerHauteurEntete(int twips)
+{
+    if (twips == hauteurEntete_)
+        return;
+    hauteurEntete_ = twips;
+    update();
+}
+
 void NouveauCadre::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
@@ -442,7 +450,7 @@ void NouveauCadre::paintEvent(QPaintEvent*)
     const int l = Twips::depuisPixels(width()), h = Twips::depuisPixels(height());
     const QRect fond = rectFond();
     p.drawImage(Twips::rect(fond.x(), fond.y(), fond.width(), fond.height()), Dessins::fondNouveauCadre());
-    p.drawImage(Twips::rect(30, 15, qMax(0, l - 75), 315), Dessins::enteteNouveauCadre());
+    p.drawImage(Twips::rect(30, 15, qMax(0, l - 75), hauteurEntete_), Dessins::enteteNouveauCadre());
     p.setPen(QColor(0x52, 0x7B, 0xCB));
     p.setBrush(Qt::NoBrush);
     p.drawRect(Twips::rect(0, 0, qMax(0, l - 15), qMax(0, h - 15)).adjusted(0, 0, -1, -1));

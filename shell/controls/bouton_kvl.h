@@ -155,6 +155,8 @@ public:
 
     // The background picture's place below the header, in twips.
     QRect rectFond() const;
+    // The header strip's height in twips (315 unless a title on several lines needs more).
+    void fixerHauteurEntete(int twips);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -163,4 +165,5 @@ protected:
 private:
     void UserControl_Resize();
     int hauteurFond_ = 1650; // twips; kept when the panel is too short for a new one
+    int hauteurEntete_ = 315; // twips
 };

@@ -294,15 +294,9 @@ void AssistantTexte::sousMenu(MenusAccueil::SousMenu menu, int boite)
     Timer1->setInterval(0);
     RegistreFenetres::instance().decharger(u"Assistant"_qs);
 
-    QString icones[3];
-    if (Principale* p = principale()) {
-        icones[0] = p->ImageMenu[0]->toolTip();
-        icones[1] = p->ImageMenu[5]->toolTip();
-        icones[2] = p->ImageMenu[6]->toolTip();
-    }
-    const MenusAccueil::Libelles l = MenusAccueil::sousMenu(menu, libelles(), icones[0], icones[1], icones[2]);
-    for (int i = 0; i < 10; ++i)
-        fixerLibelle(i, l[size_t(i)]);
+    menuDessous_ = libelles();
+    sousMenu_ = menu;
+    ecrireSousMenu();
 
     if (!glisserColonne())
         return;
@@ -311,6 +305,28 @@ void AssistantTexte::sousMenu(MenusAccueil::SousMenu menu, int boite)
     Petit->setLeft(Shape2[1]->Left() + 30);
     Petit->setTop(HautMiniature);
     Timer1->setInterval(IntervalleGlissement);
+}
+
+void AssistantTexte::ecrireSousMenu()
+{
+    QString icones[3];
+    if (Principale* p = principale()) {
+        icones[0] = p->ImageMenu[0]->toolTip();
+        icones[1] = p->ImageMenu[5]->toolTip();
+        icones[2] = p->ImageMenu[6]->toolTip();
+    }
+    MenusAccueil::Libelles dessous = menuDessous_;
+    dessous[0] = libelle(0);
+    const MenusAccueil::Libelles l = MenusAccueil::sousMenu(*sousMenu_, dessous, icones[0], icones[1], icones[2]);
+    for (int i = 0; i < 10; ++i)
+        fixerLibelle(i, l[size_t(i)]);
+}
+
+void AssistantTexte::actualiserDepuisBureau()
+{
+    afficherCompteurs();
+    if (sousMenu_)
+        ecrireSousMenu();
 }
 
 void AssistantTexte::ChoixCV() { sousMenu(MenusAccueil::SousMenu::CV, 1); }
@@ -453,7 +469,7 @@ void installerLiensAccueil()
     };
     LiensFenetres::actualiserCompteursAccueil = [] {
         if (auto* a = RegistreFenetres::instance().siChargee<AssistantTexte>())
-            a->afficherCompteurs();
+            a->actualiserDepuisBureau();
     };
     LiensFenetres::releverOmbreAccueil = [](int limite) {
         if (auto* a = RegistreFenetres::instance().siChargee<AssistantTexte>())

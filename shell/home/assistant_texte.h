@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "shell/home/controle_twips.h"
 #include "shell/home/menus_accueil.h"
@@ -71,6 +72,9 @@ public:
     // Writes the counters (label 0): the files of the CV folder (at most five, as the desktop
     // shows them), of the Lettres folder, and the main window's application count.
     void afficherCompteurs();
+    // Rewrites what the window shows of the desktop's files: the counters, and the names of the
+    // sub-menu shown (a file renamed, deleted or added since it was opened).
+    void actualiserDepuisBureau();
     // Lifts the shadow strip by 5 twips when its top is above the limit (the main window's
     // banner and icons do it as the mouse passes over them).
     void releverOmbre(int limite);
@@ -94,9 +98,14 @@ private:
     // Slides the menu column in; false when the window went meanwhile.
     bool glisserColonne();
     void sousMenu(MenusAccueil::SousMenu menu, int boite);
+    // The captions of the sub-menu shown, from the desktop's icons as they are now.
+    void ecrireSousMenu();
     void redimensionner(double largeur, double hauteur);
     double hautPrincipale() const;
 
+    // The sub-menu shown, and the captions of the menu it was written over.
+    std::optional<MenusAccueil::SousMenu> sousMenu_;
+    MenusAccueil::Libelles menuDessous_;
     QPixmap fond_;
     QPixmap fondAjuste_; // the picture at the window's size
 };

@@ -100,6 +100,24 @@ TEST_F(TestAccueil, SousMenusDepuisLeBureau)
     EXPECT_EQ(a.Timer1->Interval(), 20);
     EXPECT_FALSE(barreChargee());
 
+    // The CV renamed from the desktop: the sub-menu names it as it now is, and a click opens it.
+    Principale& p = Forme<Principale>();
+    p.show();
+    faux.dialogues->fichiersChoisis.push_back(dossier.chemin(u"CV/Commercial export.dat"_qs));
+    QTest::mouseClick(p.ImageMenu[0], Qt::LeftButton);
+    ASSERT_TRUE(Outils::choisirDansMenu(u"Renommer"_qs));
+    EXPECT_EQ(a.libelle(6), u"Commercial export"_qs);
+    EXPECT_EQ(a.libelle(7), u"Consulter / Modifier"_qs);
+    // The editor, which the renaming left open on a new CV, closed.
+    ASSERT_TRUE(Systeme::FormeVisible(FormRedigerCV::NomConception));
+    RegistreFenetres::instance().decharger(FormRedigerCV::NomConception);
+    pomper();
+    Assistant& barre = Forme<Assistant>();
+    barre.setTop(hautDe(a, 6));
+    QTest::mouseClick(&barre, Qt::LeftButton, {}, barre.rect().center());
+    EXPECT_TRUE(Outils::attendre([&] { return !appels.isEmpty(); }));
+    EXPECT_EQ(appels, QStringList{u"CV CV/Commercial export.dat"_qs});
+
     a.Timer1->setInterval(0);
     RegistreFenetres::instance().decharger(AssistantTexte::NomConception);
     AssistantTexte& b = accueil();

@@ -1,9 +1,11 @@
 // What a page shown in the register's web panel may do by itself, with the real browser: it opens
 // no window as it loads (a click of the user still does), and a page from the disk reads no other
-// file of the user's, which a capture would then put into the register.
+// file of the user's, which a capture would then put into the register. An address that is no
+// page never runs in the page shown.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
@@ -160,4 +162,40 @@ TEST(PagesDuPanneau, UnePageDuDisqueNeLitPasLesFichiersDeLUtilisateur)
     const QString description = p.b.colonne(p.b.f->Num->text().toLongLong(), u"Description"_qs);
     EXPECT_TRUE(description.contains(u"comptable"_qs)) << description.toStdString();
     EXPECT_FALSE(description.contains(u"SECRET"_qs)) << description.toStdString();
+}
+
+// A script given as an address, in the application's web address (a register made elsewhere) or
+// typed into the address box, would rewrite the page shown, whatever site it comes from.
+TEST(PagesDuPanneau, UneAdresseDeScriptNeTouchePasALaPageMontree)
+{
+    Panneau p;
+    QTemporaryDir pages;
+    const QString annonce = pages.filePath(u"annonce.html"_qs);
+    Outils::ecrireOctets(annonce, "<html><body><p>Comptable H/F - CDI - Rennes</p></body></html>");
+    ASSERT_TRUE(p.taperAdresse(adresseFichier(annonce), adresseFichier(annonce)));
+    const QString script = u"javascript:document.body.innerHTML='<h1>X</h1>';void 0"_qs;
+    const QString refus = u"L'adresse « javascript:document.body.innerHTML='<h1>X</h1>';void 0 » ne peut pas être "
+                          "ouverte : Kerval n'affiche que les pages Internet (adresses commençant par http:// ou "
+                          "https://) et les pages enregistrées sur l'ordinateur."_qs;
+    auto pageIntacte = [&] {
+        EXPECT_EQ(p.evaluer(u"document.body.innerHTML"_qs).toString(), u"<p>Comptable H/F - CDI - Rennes</p>"_qs);
+        EXPECT_EQ(p.nav.LocationURL(), adresseFichier(annonce));
+        EXPECT_EQ(p.nav.ReadyState(), EtatPage::Complet);
+    };
+
+    QLineEdit* www = p.b.f->www;
+    Outils::taper(www, script);
+    QTest::mouseClick(www, Qt::LeftButton);
+    ASSERT_TRUE(attendre([&] { return !p.b.plateforme.dialogues->textes().isEmpty(); }));
+    EXPECT_EQ(p.b.messages(), QStringList{refus});
+    pageIntacte();
+
+    QTest::mouseClick(p.web.AdresseWeb, Qt::LeftButton);
+    p.web.AdresseWeb->selectAll();
+    QTest::keyClick(p.web.AdresseWeb, Qt::Key_Delete);
+    Outils::taper(p.web.AdresseWeb, u"  JavaScript:"_qs + script.mid(11));
+    QTest::keyClick(p.web.AdresseWeb, Qt::Key_Return);
+    ASSERT_TRUE(attendre([&] { return !p.b.plateforme.dialogues->textes().isEmpty(); }));
+    EXPECT_EQ(p.b.messages().size(), 1);
+    pageIntacte();
 }

@@ -157,11 +157,12 @@ TEST_F(TestFenetreCV, LePanneauMontreChaqueControleEnDemiEcranCommeEnPleineLarge
 {
     principale->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(principale));
-    // A CV with its portrait, 600 x 800.
-    FichiersTexte::ecrire(fichierCV(u"Martin Paul"_qs), u"Nom=MARTIN\r\nPrénom=Paul\r\nCP=75011\r\n"_qs);
+    // A CV filed under a long name, which the panel's title shows whole, with its portrait,
+    // 600 x 800.
+    FichiersTexte::ecrire(fichierCV(u"Kerguelen Yannick-Alexandre"_qs), u"Nom=MARTIN\r\nPrénom=Paul\r\nCP=75011\r\n"_qs);
     QImage portrait(600, 800, QImage::Format_RGB32);
     portrait.fill(QColor(0x80, 0x60, 0x40));
-    ASSERT_TRUE(portrait.save(dossier.chemin(u"Modeles/Martin Paul.jpg"_qs), "JPG"));
+    ASSERT_TRUE(portrait.save(dossier.chemin(u"Modeles/Kerguelen Yannick-Alexandre.jpg"_qs), "JPG"));
     struct Cas {
         int ouverture, puis; // the main window's width, in pixels, as the editor opens, then
         bool miseEnForme;    // "Mise en forme" clicked once more
@@ -191,7 +192,7 @@ TEST_F(TestFenetreCV, LePanneauMontreChaqueControleEnDemiEcranCommeEnPleineLarge
         // The detailed boxes, then the whole panel.
         QTest::mouseClick(f.SaiseDetaillee, Qt::LeftButton, {}, f.SaiseDetaillee->rect().center());
         ASSERT_TRUE(f.FrameIdentite->isHidden());
-        f.ChargerFichierCV(fichierCV(u"Martin Paul"_qs));
+        f.ChargerFichierCV(fichierCV(u"Kerguelen Yannick-Alexandre"_qs));
         ASSERT_FALSE(f.Photo->pixmap().isNull());
         if (cas.miseEnForme) {
             const int largeur = f.Nom->width();

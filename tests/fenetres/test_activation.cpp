@@ -1,5 +1,6 @@
 // Which window is in front after a dialog or child window closes: always the one the user was
 // working in, never the home screen. Each dialog is opened and closed with real clicks and keys.
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -143,6 +144,22 @@ TEST_F(TestActivation, BoiteDeMessage)
     cliquer(cv->SauvegarderCV); // no name yet: the editor says so
     EXPECT_EQ(texte, u"Vous devez donner un nom au CV avant de l'enregistrer"_qs);
     editeurAuTravail("message");
+
+    // A message quoting markup (an address typed) shows it as written, on one line.
+    int hauteur = 0, ligne = 0;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        if (auto* l = boite->findChild<QLabel*>(u"qt_msgbox_label"_qs)) {
+            hauteur = l->sizeHint().height();
+            ligne = l->fontMetrics().height();
+        }
+        QTest::keyClick(boite, Qt::Key_Return);
+    });
+    MsgBox(u"« javascript:<h1>X</h1> »"_qs);
+    ASSERT_GT(ligne, 0);
+    EXPECT_LT(hauteur, 2 * ligne);
 }
 
 TEST_F(TestActivation, RegistreDevantDepuisLeBureau)

@@ -174,8 +174,9 @@ TEST_F(TestFenetreLettre, ChargementSansRecomposer)
 
 TEST_F(TestFenetreLettre, NouvelleLettreEtInitialisationDepuisUnCV)
 {
+    const QString fonction = u"Comptable unique, paie, bilans et trésorerie de trois filiales"_qs;
     ecrire(dossier.chemin(u"CV/Durand Marie.dat"_qs),
-           {u"LangueCV=0"_qs, u"Nom=DURAND"_qs, u"Prénom=Marie"_qs, u"Ville=Rennes"_qs, u"Fonction=Comptable"_qs,
+           {u"LangueCV=0"_qs, u"Nom=DURAND"_qs, u"Prénom=Marie"_qs, u"Ville=Rennes"_qs, u"Fonction="_qs + fonction,
             u"Competences=Paie<N>Bilans"_qs, u"3:LangueProf=1"_qs, u"Text1=ne vient pas d'un CV"_qs});
     ecrire(dossier.chemin(u"CV/Lettre.pdf"_qs), {u"x"_qs});
     principale->InitMenu();
@@ -202,11 +203,21 @@ TEST_F(TestFenetreLettre, NouvelleLettreEtInitialisationDepuisUnCV)
     faux.dialogues->reponses = {true};
     f.NouvelleLettre();
     EXPECT_EQ(f.Nom->text(), u"DURAND"_qs);
-    EXPECT_EQ(f.Fonction->text(), u"Comptable"_qs);
+    EXPECT_EQ(f.Fonction->text(), fonction);
     EXPECT_TRUE(f.Competences->text().isEmpty());
     EXPECT_TRUE(f.Text1->toPlainText().startsWith(u"Marie DURAND\n"_qs));
     EXPECT_TRUE(f.Text1->toPlainText().contains(u"Je suis motivée et sérieuse."_qs));
     EXPECT_TRUE(f.ListeCV->isHidden());
+
+    // The CV picked by clicks: a box too narrow for its text shows its start.
+    f.Fonction->clear();
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    ASSERT_TRUE(f.ListeCV->isVisible());
+    QTest::mouseClick(f.NomCV[0], Qt::LeftButton);
+    EXPECT_TRUE(f.ListeCV->isHidden());
+    EXPECT_EQ(f.Fonction->text(), fonction);
+    ASSERT_GT(f.Fonction->fontMetrics().horizontalAdvance(fonction), f.Fonction->width());
+    EXPECT_EQ(f.Fonction->cursorPosition(), 0);
 }
 
 TEST_F(TestFenetreLettre, ConseilSeulementSansModele)
