@@ -36,8 +36,11 @@ QString modeleSections()
                   "P06[D#Divers#]P07</body></html>"_qs;
 }
 
-// The page without the policy, for the tests that look at the rest.
-QString sansPolitique(QString page) { return page.remove(RenduCV::PolitiqueSecurite); }
+// The page without the policy and the print rules, for the tests that look at the rest.
+QString sansPolitique(QString page, const ValeursCV& cv = ValeursCV::parDefaut())
+{
+    return page.remove(RenduCV::PolitiqueSecurite).remove(RenduCV::feuilleImpression(cv));
+}
 
 ValeursCV cvRempli()
 {
