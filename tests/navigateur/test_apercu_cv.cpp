@@ -202,7 +202,9 @@ TEST_F(ApercuCV, UnCVDeDeuxPagesSImprimeDUnTrait)
         emplois << u"%1 - %2 : Responsable logistique chez Entreprise %3 à Brest\n"
                    "- Gestion des stocks et des inventaires mensuels du site\n"
                    "- Encadrement d'une équipe de six préparateurs de commandes\n"
-                   "- Suivi des indicateurs de qualité et des délais de livraison"_qs.arg(2021 - 2 * i).arg(2022 - 2 * i).arg(QChar(u'A' + i));
+                   "- Suivi des indicateurs de qualité et des délais de livraison"_qs.arg(2021 - 2 * i)
+                       .arg(2022 - 2 * i)
+                       .arg(QChar(u'A' + i));
     QString quarante = u"2015 - 2024 : Chef de projet chez Armor Logistique à Quimper"_qs;
     for (int i = 1; i <= 40; ++i)
         quarante += u"\n- Tâche numéro %1 : coordination des livraisons et suivi des fournisseurs"_qs.arg(i);
@@ -217,7 +219,8 @@ TEST_F(ApercuCV, UnCVDeDeuxPagesSImprimeDUnTrait)
     f.Email->setText(u"yk@exemple.fr"_qs);
     f.Etudes->setPlainText(u"1997 : Master de logistique, Brest\n1995 : Licence de gestion, Brest"_qs);
     f.Formations->setPlainText(u"2019 : Habilitation CACES 3\n2016 : Management d'équipe"_qs);
-    f.Competences->setPlainText(u"Logistique :\n- Gestion des stocks, WMS, SAP\nManagement :\n- Équipes de dix personnes"_qs);
+    f.Competences->setPlainText(
+        u"Logistique :\n- Gestion des stocks, WMS, SAP\nManagement :\n- Équipes de dix personnes"_qs);
     f.Divers->setPlainText(u"Permis B, voile, course à pied"_qs);
     actualiser();
     QImage portrait(60, 80, QImage::Format_RGB32);
@@ -228,7 +231,8 @@ TEST_F(ApercuCV, UnCVDeDeuxPagesSImprimeDUnTrait)
     for (const bool anciens : {false, true})
         for (const QString modele : {u"Basic"_qs, u"Classique"_qs, u"Moderne"_qs})
             for (const QString& experiences : {emplois.join(u'\n'), quarante}) {
-                SCOPED_TRACE((modele + (anciens ? u" (earlier folder) "_qs : u" "_qs) + experiences.left(30)).toStdString());
+                SCOPED_TRACE(
+                    (modele + (anciens ? u" (earlier folder) "_qs : u" "_qs) + experiences.left(30)).toStdString());
                 if (anciens) {
                     const QString fichier = dossier.chemin(u"Modeles/"_qs + modele + u".htm"_qs);
                     QFile::remove(fichier);
