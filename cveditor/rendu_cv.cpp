@@ -10,7 +10,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringEncoder>
+
+#include <algorithm>
 
 namespace RenduCV {
 
@@ -25,6 +28,29 @@ const QString FinDetail = QStringLiteral("<br></span>");
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
+
+// Sections run on across pages. A title or a dated line (bold or underlined, right inside the
+// section's text) is preceded by an empty block that cannot be split and reaches past the lines
+// after it, taking no room (its height is given back by its margin): where those lines would not
+// fit under it, it goes to the next page, and what follows with it. The engine does not honour
+// "break-after: avoid" beside tables, hence these blocks. Classique's sections, tables of one row,
+// are laid out as rows of boxes when printed, so that the row may run on and its rule with it.
+const QString Feuille = QStringLiteral(
+    "<style>\r\n"
+    ".nom, .prenom, .famille { overflow-wrap: normal; word-wrap: normal; word-break: normal; }\r\n"
+    "@media print {\r\n"
+    ".section, .rubrique { page-break-inside: auto; break-inside: auto; }\r\n"
+    "h2, .titre { page-break-after: avoid; break-after: avoid; }\r\n"
+    ".section::before, table.rubrique::before, .corps > b::before, .corps > u::before, .contenu > b::before, "
+    ".contenu > u::before { content: \"\"; display: block; height: 3em; margin-bottom: -3em; "
+    "page-break-inside: avoid; break-inside: avoid; }\r\n"
+    ".section::before, table.rubrique::before { height: 22mm; margin-bottom: -22mm; }\r\n"
+    "table.rubrique, table.rubrique > tbody { display: block; }\r\n"
+    "table.rubrique > tbody > tr { display: flex; }\r\n"
+    "table.rubrique td.titre { display: block; flex: none; border-right: none; }\r\n"
+    "table.rubrique td.contenu { display: block; flex: auto; border-left: 2px solid #c0c0c0; }\r\n"
+    "}\r\n"
+    "</style>\r\n");
 
 using Fonctionnel::SansBlancs;
 
@@ -70,6 +96,24 @@ qsizetype placePolitique(const QString& page)
             return fin + 1;
     }
     return 0;
+}
+
+// Where the rules go: at the end of the model's head; -1 for a page without one.
+qsizetype placeFeuille(const QString& page) { return page.indexOf(QLatin1String("</head"), 0, Qt::CaseInsensitive); }
+
+// A surname of a long word is made smaller in a narrow band that shows it (the model Moderne)
+// rather than cut or running out of the band: the size, a share of the page's width, lets its
+// longest word fit.
+QString tailleNom(const QString& nom)
+{
+    static const QRegularExpression separateurs(QStringLiteral("[\\s-]+"));
+    qsizetype lettres = 0;
+    for (const QString& mot : nom.split(separateurs))
+        lettres = std::max(lettres, mot.size());
+    if (lettres < 9)
+        return {};
+    return QStringLiteral("<style>.bandeau .nom { font-size: min(21pt, %1vw); }</style>\r\n")
+        .arg(22.0 / (0.75 * double(lettres)), 0, 'f', 2);
 }
 
 // Characters that Windows-1252 lacks, as character references.
@@ -120,6 +164,14 @@ QString enCodePage(const QString& page)
     return r;
 }
 } // namespace
+
+QString feuilleImpression(const ValeursCV& cv)
+{
+    QString feuille = Feuille + tailleNom(cv.texte(QStringLiteral("Nom")));
+    // The rule of Classique's sections takes the light colour, as the model's own does.
+    feuille.replace(QLatin1String("#c0c0c0"), cv.texte(QStringLiteral("CouleurClaire")));
+    return feuille;
+}
 
 MiseEnForme MiseEnForme::depuis(const ValeursCV& cv)
 {
@@ -232,6 +284,8 @@ QString composer(const QString& modele, const ValeursCV& cvRecu, bool photo)
     QString page = modele;
     // The policy is laid down before any CV text enters the page.
     page.insert(placePolitique(page), PolitiqueSecurite);
+    if (const qsizetype fin = placeFeuille(page); fin >= 0)
+        page.insert(fin, feuilleImpression(cv));
 
     const QString police = cv.texte(QStringLiteral("Police"));
     if (!police.isEmpty() && police != u"Arial")

@@ -20,6 +20,13 @@ namespace RenduCV {
 // The policy the page carries, first thing in its head.
 extern const QString PolitiqueSecurite;
 
+// The rules the page carries after the model's own (at the end of its head, when it has one), so
+// that a CV of several pages prints as it reads: a section runs on from one page to the next
+// between its lines, a section's title and a dated line never end a page (each is kept with the
+// lines after it), and a name is never cut inside a word. They reach the models of earlier data
+// folders, whose sections were kept whole on one page, as well as the shipped ones.
+QString feuilleImpression(const FichierCV::ValeursCV& cv);
+
 // The languages text from the grid rows (school, professional, fluent, bilingual in a row),
 // one "<language> <level>" line each (CR LF ended), then CR LF and LanguesPlus when it is filled.
 QString composerLangues(const FichierCV::ValeursCV& cv);

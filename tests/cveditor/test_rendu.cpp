@@ -36,8 +36,11 @@ QString modeleSections()
                   "P06[D#Divers#]P07</body></html>"_qs;
 }
 
-// The page without the policy, for the tests that look at the rest.
-QString sansPolitique(QString page) { return page.remove(RenduCV::PolitiqueSecurite); }
+// The page without the policy and the print rules, for the tests that look at the rest.
+QString sansPolitique(QString page, const ValeursCV& cv = ValeursCV::parDefaut())
+{
+    return page.remove(RenduCV::PolitiqueSecurite).remove(RenduCV::feuilleImpression(cv));
+}
 
 ValeursCV cvRempli()
 {
@@ -249,6 +252,8 @@ TEST(RenduCV, LesModelesLivres)
         for (const char* l : {"Degrees", "Vocational training", "Professional experience", "Skills", "Languages knowledge",
                               "English fluent"})
             EXPECT_TRUE(anglais.contains(QLatin1String(l))) << l;
+        // The print rules come after the model's own, at the end of its head.
+        EXPECT_GT(anglais.indexOf(RenduCV::feuilleImpression(cv) + u"</head>"_qs), anglais.indexOf(u"</style>"_qs));
         const QString vide = RenduCV::composer(t, ValeursCV::parDefaut(), false);
         for (const char* l : {"P0", "#Nom#", "Exp&eacute;rience", "Langues", "Divers<"})
             EXPECT_FALSE(vide.contains(QLatin1String(l))) << l;

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +189,91 @@ TEST_F(ApercuCV, ImpressionEnPdfGardeLeTexte)
     minuterie.stop();
     EXPECT_GE(pages, 1);
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// A CV of two pages, printed to a PDF file, runs on from page 1 in every shipped model, and in the
+// models of an earlier data folder, which kept each section whole on one page: its career starts on
+// page 1, no page ends on a title or a dated line, the last page is more than a line or two, and the
+// surname stands whole on its line. So does a CV of one job with forty lines.
+TEST_F(ApercuCV, UnCVDeDeuxPagesSImprimeDUnTrait)
+{
+    QStringList emplois;
+    for (int i = 0; i < 14; ++i)
+        emplois << u"%1 - %2 : Responsable logistique chez Entreprise %3 à Brest\n"
+                   "- Gestion des stocks et des inventaires mensuels du site\n"
+                   "- Encadrement d'une équipe de six préparateurs de commandes\n"
+                   "- Suivi des indicateurs de qualité et des délais de livraison"_qs.arg(2021 - 2 * i)
+                       .arg(2022 - 2 * i)
+                       .arg(QChar(u'A' + i));
+    QString quarante = u"2015 - 2024 : Chef de projet chez Armor Logistique à Quimper"_qs;
+    for (int i = 1; i <= 40; ++i)
+        quarante += u"\n- Tâche numéro %1 : coordination des livraisons et suivi des fournisseurs"_qs.arg(i);
+    const QStringList titres = {u"Etudes et diplômes"_qs, u"Autres formations"_qs, u"Expérience professionnelle"_qs,
+                                u"Domaines de compétences"_qs, u"Langues"_qs, u"Divers"_qs};
+    static const QRegularExpression datee(u"^\\d{4}( - \\d{4})? :"_qs);
+    const QDir precedents(QStringLiteral(KERVAL_CAS_SOURCE "/modeles_precedents"));
+    FormRedigerCV& f = cv();
+    f.Nom->setText(u"Kerguelen"_qs);
+    f.Prenom->setText(u"Yannick"_qs);
+    f.Fonction->setText(u"Responsable logistique"_qs);
+    f.Email->setText(u"yk@exemple.fr"_qs);
+    f.Etudes->setPlainText(u"1997 : Master de logistique, Brest\n1995 : Licence de gestion, Brest"_qs);
+    f.Formations->setPlainText(u"2019 : Habilitation CACES 3\n2016 : Management d'équipe"_qs);
+    f.Competences->setPlainText(
+        u"Logistique :\n- Gestion des stocks, WMS, SAP\nManagement :\n- Équipes de dix personnes"_qs);
+    f.Divers->setPlainText(u"Permis B, voile, course à pied"_qs);
+    actualiser();
+    QImage portrait(60, 80, QImage::Format_RGB32);
+    portrait.fill(Qt::gray);
+    ASSERT_TRUE(portrait.save(dossier.chemin(u"Modeles/"_qs + f.NomCV->text() + u".jpg"_qs)));
+
+    int impressions = 0;
+    for (const bool anciens : {false, true})
+        for (const QString modele : {u"Basic"_qs, u"Classique"_qs, u"Moderne"_qs})
+            for (const QString& experiences : {emplois.join(u'\n'), quarante}) {
+                SCOPED_TRACE(
+                    (modele + (anciens ? u" (earlier folder) "_qs : u" "_qs) + experiences.left(30)).toStdString());
+                if (anciens) {
+                    const QString fichier = dossier.chemin(u"Modeles/"_qs + modele + u".htm"_qs);
+                    QFile::remove(fichier);
+                    ASSERT_TRUE(QFile::copy(precedents.filePath(modele + u".htm"_qs), fichier));
+                }
+                f.Modele->setText(modele + u".htm"_qs);
+                f.Experiences->setPlainText(experiences);
+                actualiser();
+                const QString pdf = sorties.filePath(u"%1-%2.pdf"_qs.arg(modele).arg(++impressions));
+                {
+                    ImpressionDansUnFichier reponses(pdf);
+                    principale->ImprimerCV_Click();
+                }
+                QStringList pages = textePdf(pdf).split(u'\f');
+                while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+                    pages.removeLast();
+                ASSERT_GE(pages.size(), 2);
+                QList<QStringList> lignes;
+                for (const QString& p : pages) {
+                    lignes << QStringList();
+                    for (const QString& l : p.split(u'\n'))
+                        if (!l.trimmed().isEmpty())
+                            lignes.last() << l.trimmed();
+                }
+                const QString texte = pages.join(u'\n');
+                EXPECT_TRUE(pages.first().contains(experiences.left(20))) << texte.toStdString();
+                EXPECT_GE(lignes.first().size(), 40) << texte.toStdString();
+                EXPECT_GT(lignes.last().size(), 2) << texte.toStdString();
+                for (qsizetype p = 0; p + 1 < lignes.size(); ++p) {
+                    const QString fin = lignes.at(p).last();
+                    EXPECT_FALSE(datee.match(fin).hasMatch()) << "page " << p + 1 << " ends with " << fin.toStdString();
+                    for (const QString& titre : titres)
+                        EXPECT_FALSE(titre.contains(fin, Qt::CaseInsensitive))
+                            << "page " << p + 1 << " ends with " << fin.toStdString();
+                }
+                // Letters spaced out by the model come out of the PDF file with blanks between them.
+                EXPECT_TRUE(std::any_of(lignes.first().cbegin(), lignes.first().cend(), [](QString l) {
+                    return l.remove(u' ').contains(u"kerguelen"_qs, Qt::CaseInsensitive);
+                }))
+                    << texte.toStdString();
+            }
 }
 
 // A PDF file that cannot be written (a full disk) is told in French.
