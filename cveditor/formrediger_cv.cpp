@@ -682,6 +682,8 @@ bool FormRedigerCV::fixerTexteControle(const QString& nom, const QString& valeur
     QWidget* w = zones_.value(nom);
     if (auto* l = qobject_cast<QLineEdit*>(w)) {
         l->setText(valeur);
+        if (!l->hasFocus())
+            l->setCursorPosition(0); // a long text shows its start
         return true;
     }
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {

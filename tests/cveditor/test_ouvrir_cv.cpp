@@ -169,13 +169,16 @@ TEST_F(OuvrirCV, OuvrirUnCVNeRelitPasSonBlocDIdentite)
     // The user has not left it: the block is not read again over the boxes corrected by hand.
     FichiersTexte::ecrire(dossier.chemin(u"CV/Exemple Paul.dat"_qs),
                           u"Identite=Paul Exemple<N>Tél  01 23 45 67 89<N>75001 Paris\r\nNom=EXEMPLE\r\n"
-                          "Prénom=Paul\r\nCP=75001\r\nVille=Paris Cedex 01\r\nTel=01 23 45 67 89\r\n"_qs);
+                          "Prénom=Paul\r\nCP=75001\r\nVille=Paris Cedex 01\r\nTel=01 23 45 67 89\r\n"
+                            "Fonction=Responsable logistique et approvisionnements des entrepôts de Bretagne\r\n"_qs);
     ouvrir(u"Exemple Paul.dat"_qs);
     FormRedigerCV& f = cv();
     ASSERT_EQ(f.NomCV->text(), u"Exemple Paul"_qs);
     EXPECT_TRUE(f.FrameIdentite->isHidden());
     EXPECT_EQ(f.Ville->text(), u"Paris Cedex 01"_qs);
     EXPECT_EQ(f.Tel->text(), u"01 23 45 67 89"_qs);
+    // A text longer than its box shows its start.
+    EXPECT_EQ(f.Fonction->cursorPosition(), 0);
     EXPECT_EQ(f.Identite->toPlainText(), u"Paul Exemple\nTél  01 23 45 67 89\n75001 Paris"_qs);
     EXPECT_EQ(rendus(), 1);
     const auto lu = FichierCV::charger(fichierCV(u"Exemple Paul"_qs));
