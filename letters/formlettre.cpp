@@ -380,7 +380,8 @@ void FormLettre::Form_Load()
         n.replace(u".dat"_qs, QString());
         NomCV[i]->setText(n);
     }
-    Propositions = Composition::chargerPropositions(dossierDonnees() + u"/propositions.txt"_qs);
+    QString refus;
+    Propositions = Composition::chargerPropositions(dossierDonnees() + u"/propositions.txt"_qs, &refus);
     Chargement = false;
     if (auto* sous = qobject_cast<QMdiSubWindow*>(fenetre); sous && sous->mdiArea())
         connect(sous->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sous](QMdiSubWindow* active) {
@@ -390,6 +391,8 @@ void FormLettre::Form_Load()
     show();
     fenetre->show();
     Attente::pomper();
+    if (!refus.isEmpty())
+        MsgBox(refus);
 }
 
 void FormLettre::Form_Activate()
@@ -591,7 +594,15 @@ void FormLettre::ChargerFichierLettre(const QString& NomFic)
     }
     if (!CederPlace(u"Ouvrir le modèle de lettre "_qs + QFileInfo(NomFic).fileName()))
         return;
-    if (const auto entrees = FichierControles::charger(NomFic); entrees && !entrees->isEmpty()) {
+    // A file that holds more than a template is not opened: the window keeps the template it
+    // shows, and saves it under its own name.
+    QString refus;
+    const auto entrees = FichierLettre::lireEntrees(NomFic, &refus);
+    if (!refus.isEmpty()) {
+        MsgBox(refus);
+        return;
+    }
+    if (entrees && !entrees->isEmpty()) {
         Chargement = true;
         appliquer(FichierLettre::depuisEntrees(*entrees, valeurs()));
         // The template is the file: one copied or renamed on the desktop still holds its old

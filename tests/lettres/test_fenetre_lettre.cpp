@@ -255,6 +255,63 @@ TEST_F(TestFenetreLettre, PhrasesPairesEtChampsQuittes)
     EXPECT_EQ(f.Domaine->text(), u"informatique"_qs);
 }
 
+TEST_F(TestFenetreLettre, UnFichierDemesureEstRefuseSansFigerLEditeur)
+{
+    // Lines of words that a text box would take minutes to lay out: one among the phrases, one as
+    // a template's paragraph, one in a small template.
+    QString demesure;
+    while (demesure.size() < 2 * 1024 * 1024)
+        demesure += u"mot "_qs;
+    const QString paragraphe = demesure.left(FichiersTexte::LongueurMaxParagraphe + 1);
+    ecrire(dossier.chemin(u"propositions.txt"_qs),
+           {u"1 Votre annonce a retenu mon attention."_qs, u"2 "_qs + demesure, u"2 Fort(e) d'une expérience."_qs,
+            u"3 Je suis motivé(e)."_qs, u"3 Rejoindre #Societe# me plairait."_qs});
+    ecrire(fichierLettre(u"Enorme"_qs), {u"Corps="_qs + demesure, u"1:Corps="_qs + demesure, u"Nom=X"_qs});
+    ecrire(fichierLettre(u"Long"_qs), {u"Text1=a<N>"_qs + paragraphe, u"Nom=X"_qs});
+    const QByteArray enorme = Outils::lireOctets(fichierLettre(u"Enorme"_qs));
+    const QByteArray long_ = Outils::lireOctets(fichierLettre(u"Long"_qs));
+
+    // The long phrase is left out and said; the others are proposed as usual.
+    FormLettre& f = lettre();
+    const QString ici = QDir::currentPath();
+    EXPECT_EQ(faux.dialogues->textes(),
+              QStringList{u"La ligne 2 du fichier « "_qs + ici + u"/propositions.txt » est trop longue pour une "
+                          "proposition de texte (plus de 4000 caractères) : elle a été laissée de côté. Les autres "
+                          "propositions restent proposées."_qs});
+    f.NouvelleLettre();
+    EXPECT_EQ(f.Corps[1]->toPlainText(), u"Fort(e) d'une expérience."_qs);
+    QTest::mouseClick(f.BoutonKVL2[2]->Label1, Qt::LeftButton, {}, f.BoutonKVL2[2]->Label1->rect().center());
+    EXPECT_EQ(f.Corps[2]->toPlainText(), u"Rejoindre #Societe# me plairait."_qs);
+
+    // The templates are not opened, the one shown stays, and neither file is written over.
+    f.Nom->setText(u"Lebrun"_qs);
+    const QString texte = f.Text1->toPlainText();
+    faux.dialogues->messages.clear();
+    f.ChargerFichierLettre(fichierLettre(u"Enorme"_qs));
+    f.ChargerFichierLettre(fichierLettre(u"Long"_qs));
+    EXPECT_EQ(faux.dialogues->textes(),
+              (QStringList{u"Le fichier « "_qs + fichierLettre(u"Enorme"_qs) +
+                               u" » est trop volumineux pour un modèle de lettre (plus de 1 Mo) : il n'a pas été ouvert."_qs,
+                           u"Le fichier « "_qs + fichierLettre(u"Long"_qs) +
+                               u" » contient un paragraphe trop long pour un modèle de lettre (plus de 65536 "
+                               "caractères) : il n'a pas été ouvert."_qs}));
+    EXPECT_EQ(f.Text1->toPlainText(), texte);
+    EXPECT_EQ(f.Corps[1]->toPlainText(), u"Fort(e) d'une expérience."_qs);
+    f.Timer1_Timer();
+    EXPECT_EQ(Outils::lireOctets(fichierLettre(u"Enorme"_qs)), enorme);
+    EXPECT_EQ(Outils::lireOctets(fichierLettre(u"Long"_qs)), long_);
+
+    // Nor is a template written that could not be opened again: its last save stays.
+    const QByteArray sauve = Outils::lireOctets(fichierLettre(f.NomLettre->text()));
+    ASSERT_FALSE(sauve.isEmpty());
+    f.Corps[4]->setPlainText(paragraphe);
+    f.Picture2_Click();
+    faux.dialogues->messages.clear();
+    f.Timer1_Timer();
+    EXPECT_EQ(faux.dialogues->textes(), QStringList{FichierLettre::messageEchec(f.NomLettre->text())});
+    EXPECT_EQ(Outils::lireOctets(fichierLettre(f.NomLettre->text())), sauve);
+}
+
 TEST_F(TestFenetreLettre, LiensDuShell)
 {
     ecrire(fichierLettre(u"Modele (IS)"_qs), {u"Text1=bonjour"_qs, u"Nom=X"_qs});
