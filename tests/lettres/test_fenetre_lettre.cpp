@@ -257,12 +257,10 @@ TEST_F(TestFenetreLettre, PhrasesPairesEtChampsQuittes)
 
 TEST_F(TestFenetreLettre, UnFichierDemesureEstRefuseSansFigerLEditeur)
 {
-    // Lines of words that a text box would take minutes to lay out: one among the phrases, one as
-    // a template's paragraph, one in a small template.
-    QString demesure;
-    while (demesure.size() < 2 * 1024 * 1024)
-        demesure += u"mot "_qs;
-    const QString paragraphe = demesure.left(FichiersTexte::LongueurMaxParagraphe + 1);
+    // A run of 2 MB, which a text box would take minutes to lay out, among the phrases and as a
+    // template's paragraph; a paragraph of words longer than any letter's in a small template.
+    const QString demesure(2 * 1024 * 1024, u'x');
+    const QString paragraphe = QString(u"mot "_qs).repeated(FichiersTexte::LongueurMaxParagraphe / 4 + 1);
     ecrire(dossier.chemin(u"propositions.txt"_qs),
            {u"1 Votre annonce a retenu mon attention."_qs, u"2 "_qs + demesure, u"2 Fort(e) d'une expérience."_qs,
             u"3 Je suis motivé(e)."_qs, u"3 Rejoindre #Societe# me plairait."_qs});
