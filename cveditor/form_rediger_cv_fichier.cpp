@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -212,6 +213,16 @@ void FormRedigerCV::ChargerFichierCV(const QString& chemin)
     if (ouverture.etat != FichierCV::Ouverture::Ouvert) {
         MsgBox(FichierCV::messageOuverture(ouverture.etat, fichier));
         return;
+    }
+    // Nor is a CV whose one-line box would get only the start of its text, and save it shortened.
+    for (const QString& b : FichierCV::boites()) {
+        auto* ligne = qobject_cast<QLineEdit*>(zones_.value(b));
+        if (ligne && ouverture.cv.texte(b).size() > ligne->maxLength()) {
+            MsgBox(u"Le fichier %1 a un champ « %2 » trop long pour un CV (plus de %3 caractères) : il n'a pas été "
+                   "ouvert."_qs.arg(fichier, b)
+                       .arg(ligne->maxLength()));
+            return;
+        }
     }
     const QString nomCV = FichierCV::nomDepuisChemin(chemin);
     if (!CederPlace(FichierCV::commandeRechargement(fichier, nomCV == nomFichierEcrit_)))
