@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "cveditor/fichier_cv.h"
 #include "platform/attente.h"
 #include "platform/plateforme.h"
 #include "shell/controls/activable.h"
@@ -623,7 +624,11 @@ void FormLettre::InitLettre(const QString& fichier)
     static const QStringList depuisCV = {u"Nom"_qs, u"Prénom"_qs, u"Adresse1"_qs, u"Adresse2"_qs,
                                          u"CP"_qs,  u"Ville"_qs,  u"Pays"_qs,     u"Tel"_qs,
                                          u"Mob"_qs, u"Email"_qs,  u"Fonction"_qs, u"Competences"_qs};
-    if (const auto lignes = FichiersTexte::lireLignes(fichier)) {
+    // A file larger than any CV is not read (the CV editor does not open it either).
+    const bool tropGrand = FichierCV::estTropGrand(fichier);
+    if (tropGrand)
+        MsgBox(FichierCV::messageOuverture(FichierCV::Ouverture::TropGrand, QFileInfo(fichier).fileName()));
+    if (const auto lignes = tropGrand ? std::nullopt : FichiersTexte::lireLignes(fichier)) {
         for (const QString& ligne : *lignes) {
             const qsizetype egal = ligne.indexOf(u'=');
             if (egal < 0)

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "cveditor/fichier_cv.h"
 #include "shell/services/systeme.h"
 
 
@@ -308,6 +309,14 @@ TEST_F(TestFenetreLettre, UnFichierDemesureEstRefuseSansFigerLEditeur)
     f.Timer1_Timer();
     EXPECT_EQ(faux.dialogues->textes(), QStringList{FichierLettre::messageEchec(f.NomLettre->text())});
     EXPECT_EQ(Outils::lireOctets(fichierLettre(f.NomLettre->text())), sauve);
+
+    // A file larger than any CV gives the letter nothing.
+    Outils::ecrireOctets(dossier.chemin(u"CV/Gros.dat"_qs), "Nom=GROS\r\nDivers=" + QByteArray(FichierCV::TailleMax, 'x'));
+    faux.dialogues->messages.clear();
+    f.InitLettre(dossier.chemin(u"CV/Gros.dat"_qs));
+    EXPECT_EQ(faux.dialogues->textes(),
+              QStringList{FichierCV::messageOuverture(FichierCV::Ouverture::TropGrand, u"Gros.dat"_qs)});
+    EXPECT_EQ(f.Nom->text(), u"Lebrun"_qs);
 }
 
 TEST_F(TestFenetreLettre, LiensDuShell)
