@@ -214,13 +214,15 @@ void FormRedigerCV::ChargerFichierCV(const QString& chemin)
         MsgBox(FichierCV::messageOuverture(ouverture.etat, fichier));
         return;
     }
-    // Nor is a CV whose one-line box would get only the start of its text, and save it shortened.
+    // Nor is a CV with a section longer than any, or whose one-line box would get only the start
+    // of its text, and save it shortened.
     for (const QString& b : FichierCV::boites()) {
         auto* ligne = qobject_cast<QLineEdit*>(zones_.value(b));
-        if (ligne && ouverture.cv.texte(b).size() > ligne->maxLength()) {
+        const qsizetype limite = ligne ? ligne->maxLength() : FichierCV::LongueurMaxSection;
+        if (ouverture.cv.texte(b).size() > limite) {
             MsgBox(u"Le fichier %1 a un champ « %2 » trop long pour un CV (plus de %3 caractères) : il n'a pas été "
                    "ouvert."_qs.arg(fichier, b)
-                       .arg(ligne->maxLength()));
+                       .arg(limite));
             return;
         }
     }
