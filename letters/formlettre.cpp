@@ -599,13 +599,22 @@ void FormLettre::ChargerFichierLettre(const QString& NomFic)
     // shows, and saves it under its own name.
     QString refus;
     const auto entrees = FichierLettre::lireEntrees(NomFic, &refus);
+    const FichierLettre::ValeursLettre lu = FichierLettre::depuisEntrees(entrees.value_or(FichierControles::Entrees()), valeurs());
+    // Nor is one whose one-line box would get only the start of its text, and save it shortened.
+    for (const QString& b : FichierLettre::boites()) {
+        auto* ligne = qobject_cast<QLineEdit*>(zones_.value(b));
+        if (refus.isEmpty() && ligne && lu.texte(b).size() > ligne->maxLength())
+            refus = u"Le fichier « %1 » a un champ « %2 » trop long pour un modèle de lettre (plus de %3 caractères) : "
+                    "il n'a pas été ouvert."_qs.arg(NomFic, b)
+                        .arg(ligne->maxLength());
+    }
     if (!refus.isEmpty()) {
         MsgBox(refus);
         return;
     }
     if (entrees && !entrees->isEmpty()) {
         Chargement = true;
-        appliquer(FichierLettre::depuisEntrees(*entrees, valeurs()));
+        appliquer(lu);
         // The template is the file: one copied or renamed on the desktop still holds its old
         // name, and saving under that name would overwrite the other file.
         NomLettre->setText(FichierLettre::nomDepuisChemin(NomFic));

@@ -267,6 +267,7 @@ TEST_F(TestFenetreLettre, UnFichierDemesureEstRefuseSansFigerLEditeur)
             u"3 Je suis motivé(e)."_qs, u"3 Rejoindre #Societe# me plairait."_qs});
     ecrire(fichierLettre(u"Enorme"_qs), {u"Corps="_qs + demesure, u"1:Corps="_qs + demesure, u"Nom=X"_qs});
     ecrire(fichierLettre(u"Long"_qs), {u"Text1=a<N>"_qs + paragraphe, u"Nom=X"_qs});
+    ecrire(fichierLettre(u"Nom long"_qs), {u"Nom="_qs + QString(40000, u'x')});
     const QByteArray enorme = Outils::lireOctets(fichierLettre(u"Enorme"_qs));
     const QByteArray long_ = Outils::lireOctets(fichierLettre(u"Long"_qs));
 
@@ -288,12 +289,16 @@ TEST_F(TestFenetreLettre, UnFichierDemesureEstRefuseSansFigerLEditeur)
     faux.dialogues->messages.clear();
     f.ChargerFichierLettre(fichierLettre(u"Enorme"_qs));
     f.ChargerFichierLettre(fichierLettre(u"Long"_qs));
+    f.ChargerFichierLettre(fichierLettre(u"Nom long"_qs)); // the box would keep only its start
     EXPECT_EQ(faux.dialogues->textes(),
               (QStringList{u"Le fichier « "_qs + fichierLettre(u"Enorme"_qs) +
                                u" » est trop volumineux pour un modèle de lettre (plus de 1 Mo) : il n'a pas été ouvert."_qs,
                            u"Le fichier « "_qs + fichierLettre(u"Long"_qs) +
                                u" » contient un paragraphe trop long pour un modèle de lettre (plus de 65536 "
-                               "caractères) : il n'a pas été ouvert."_qs}));
+                               "caractères) : il n'a pas été ouvert."_qs,
+                           u"Le fichier « "_qs + fichierLettre(u"Nom long"_qs) +
+                               u" » a un champ « Nom » trop long pour un modèle de lettre (plus de 32767 caractères) : "
+                               "il n'a pas été ouvert."_qs}));
     EXPECT_EQ(f.Text1->toPlainText(), texte);
     EXPECT_EQ(f.Corps[1]->toPlainText(), u"Fort(e) d'une expérience."_qs);
     f.Timer1_Timer();
