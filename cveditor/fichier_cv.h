@@ -130,7 +130,8 @@ inline constexpr qsizetype LongueurMaxSection = 4 * 1024 * 1024;
 
 // File functions. enregistrer writes CV/<nomCV>.dat atomically (creating CV/ when missing) and
 // is false when the name is empty or holds "/" (errno EINVAL), the file would pass TailleMax or
-// a section LongueurMaxSection (EFBIG) or the write failed (errno as the system gave it): the previous file is then whole.
+// a section LongueurMaxSection (EFBIG) or the write failed (errno as the system gave it): the
+// previous file is then whole.
 // charger gives what the file sets (no value when it passes TailleMax), or nothing when it
 // cannot be opened. Every reader of a CV file (the editor, the main window's identity) holds to
 // TailleMax.

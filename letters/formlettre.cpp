@@ -599,7 +599,8 @@ void FormLettre::ChargerFichierLettre(const QString& NomFic)
     // shows, and saves it under its own name.
     QString refus;
     const auto entrees = FichierLettre::lireEntrees(NomFic, &refus);
-    const FichierLettre::ValeursLettre lu = FichierLettre::depuisEntrees(entrees.value_or(FichierControles::Entrees()), valeurs());
+    const FichierLettre::ValeursLettre lu =
+        FichierLettre::depuisEntrees(entrees.value_or(FichierControles::Entrees()), valeurs());
     // Nor is one whose one-line box would get only the start of its text, and save it shortened.
     for (const QString& b : FichierLettre::boites()) {
         auto* ligne = qobject_cast<QLineEdit*>(zones_.value(b));
