@@ -330,7 +330,9 @@ bool enregistrer(const QString& dossierDonnees, const QString& nomCV, const Vale
     }
     // A file the editor could not open again is not written.
     const QByteArray octets = FichiersTexte::encoder(composer(cv));
-    if (octets.size() > TailleMax) {
+    const bool sectionTropLongue = std::any_of(cv.textes.cbegin(), cv.textes.cend(),
+                                               [](const QString& t) { return t.size() > LongueurMaxSection; });
+    if (octets.size() > TailleMax || sectionTropLongue) {
         errno = EFBIG;
         return false;
     }

@@ -124,10 +124,14 @@ QString cheminImageModele(const QString& dossierDonnees, const QString& nomModel
 // The largest CV file, far beyond any CV typed or pasted (a whole book in one section is a few
 // megabytes): a larger file is damaged, or something else, and the editor writes none.
 inline constexpr qint64 TailleMax = 16 * 1024 * 1024;
+// The longest section the editor shows: a whole book, which its box lays out in a few seconds.
+// One longer is a damaged file, or something else, and the editor does not open it.
+inline constexpr qsizetype LongueurMaxSection = 4 * 1024 * 1024;
 
 // File functions. enregistrer writes CV/<nomCV>.dat atomically (creating CV/ when missing) and
-// is false when the name is empty or holds "/" (errno EINVAL), the file would pass TailleMax
-// (EFBIG) or the write failed (errno as the system gave it): the previous file is then whole.
+// is false when the name is empty or holds "/" (errno EINVAL), the file would pass TailleMax or
+// a section LongueurMaxSection (EFBIG) or the write failed (errno as the system gave it): the
+// previous file is then whole.
 // charger gives what the file sets (no value when it passes TailleMax), or nothing when it
 // cannot be opened. Every reader of a CV file (the editor, the main window's identity) holds to
 // TailleMax.

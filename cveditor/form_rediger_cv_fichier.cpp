@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -208,6 +209,18 @@ void FormRedigerCV::ChargerFichierCV(const QString& chemin)
     if (ouverture.etat != FichierCV::Ouverture::Ouvert) {
         MsgBox(FichierCV::messageOuverture(ouverture.etat, fichier));
         return;
+    }
+    // Nor is a CV with a section longer than any, or whose one-line box would get only the start
+    // of its text, and save it shortened.
+    for (const QString& b : FichierCV::boites()) {
+        auto* ligne = qobject_cast<QLineEdit*>(zones_.value(b));
+        const qsizetype limite = ligne ? ligne->maxLength() : FichierCV::LongueurMaxSection;
+        if (ouverture.cv.texte(b).size() > limite) {
+            MsgBox(u"Le fichier %1 a un champ « %2 » trop long pour un CV (plus de %3 caractères) : il n'a pas été "
+                   "ouvert."_qs.arg(fichier, b)
+                       .arg(limite));
+            return;
+        }
     }
     const QString nomCV = FichierCV::nomDepuisChemin(chemin);
     if (!CederPlace(FichierCV::commandeRechargement(fichier, nomCV == document_.fichier())))

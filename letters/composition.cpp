@@ -13,19 +13,46 @@ const QString Marge = QString(80, u' '); // pushes the recipient block and the d
 inline constexpr int DerniereCle = NombrePropositions - 1; // 30
 } // namespace
 
-Propositions lirePropositions(const QStringList& lignes)
+Propositions lirePropositions(const QStringList& lignes, QList<int>* laissees)
 {
     Propositions p;
-    for (qsizetype k = 0; k < lignes.size() && k < NombrePropositions; ++k)
-        p[k] = lignes.at(k);
+    for (qsizetype k = 0; k < lignes.size() && k < NombrePropositions; ++k) {
+        if (lignes.at(k).size() <= LongueurMaxProposition)
+            p[k] = lignes.at(k);
+        else if (laissees)
+            laissees->append(int(k) + 1);
+    }
     return p;
 }
 
-Propositions chargerPropositions(const QString& chemin)
+Propositions chargerPropositions(const QString& chemin, QString* refus)
 {
+    if (refus)
+        refus->clear();
+    bool tropGrand = false;
+    const auto texte = FichiersTexte::lire(chemin, TailleMaxPropositions, &tropGrand);
+    if (tropGrand && refus)
+        *refus = u"Le fichier « %1 » est trop volumineux pour des propositions de textes (plus de %2 Mo) : "
+                 "il n'a pas été lu, et aucune proposition n'est faite."_qs.arg(chemin)
+                     .arg(TailleMaxPropositions / (1024 * 1024));
+    if (!texte)
+        return {};
     // A list the user may edit by hand, with any line ends.
-    const auto lignes = FichiersTexte::lireLignesEditees(chemin);
-    return lignes ? lirePropositions(*lignes) : Propositions{};
+    QList<int> laissees;
+    const Propositions p = lirePropositions(FichiersTexte::decouperLignesEditees(*texte), &laissees);
+    if (!laissees.isEmpty() && refus) {
+        QStringList numeros;
+        for (int n : laissees)
+            numeros << QString::number(n);
+        *refus = (laissees.size() == 1 ? u"La ligne %1 du fichier « %2 » est trop longue pour une proposition de texte "
+                                          "(plus de %3 caractères) : elle a été laissée de côté."_qs
+                                       : u"Les lignes %1 du fichier « %2 » sont trop longues pour des propositions de "
+                                          "texte (plus de %3 caractères) : elles ont été laissées de côté."_qs)
+                     .arg(numeros.join(u", "_qs), chemin)
+                     .arg(LongueurMaxProposition)
+                 + u" Les autres propositions restent proposées."_qs;
+    }
+    return p;
 }
 
 double numero(const QString& entree) { return Fonctionnel::Valeur(entree); }

@@ -20,10 +20,18 @@ namespace Composition {
 inline constexpr int NombrePropositions = 31;
 using Propositions = std::array<QString, NombrePropositions>;
 
-// The first 31 lines; the rest of a longer file is not used.
-Propositions lirePropositions(const QStringList& lignes);
-// The phrase file (Windows-1252 or UTF-8); an empty table when it cannot be read.
-Propositions chargerPropositions(const QString& chemin);
+// The longest line of the phrase file (a phrase is a sentence or two): a longer one, which a
+// paragraph box could not show, is left out and its entry stays empty.
+inline constexpr qsizetype LongueurMaxProposition = 4000;
+// The largest phrase file read: a larger one is damaged, or something else.
+inline constexpr qint64 TailleMaxPropositions = 16 * 1024 * 1024;
+
+// The first 31 lines; the rest of a longer file is not used. `laissees` gets the numbers (from 1)
+// of the lines left out.
+Propositions lirePropositions(const QStringList& lignes, QList<int>* laissees = nullptr);
+// The phrase file (Windows-1252 or UTF-8); an empty table when it cannot be read. `refus` gets
+// what the user is told of what was left out (empty when nothing was).
+Propositions chargerPropositions(const QString& chemin, QString* refus = nullptr);
 
 // The numeric value of the entry's leading number (blanks skipped: "1 2 ans" is 12).
 double numero(const QString& entree);

@@ -1,9 +1,11 @@
 #include "letters/fichier_lettre.h"
 
+#include "shell/services/fichiers_texte.h"
 #include "shell/services/fonctionnel.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace FichierLettre {
 
@@ -179,15 +181,50 @@ bool enregistrer(const QString& dossierDonnees, const QString& nomLettre, const 
 {
     if (!nomValide(nomLettre))
         return false;
+    // A file the editor could not open again is not written.
+    const QString texte = composer(l);
+    const QByteArray octets = FichiersTexte::encoder(texte);
+    if (octets.size() > TailleMax || FichiersTexte::plusLongParagraphe(texte) > FichiersTexte::LongueurMaxParagraphe) {
+        errno = EFBIG;
+        return false;
+    }
     QDir().mkpath(dossier(dossierDonnees));
-    return FichierControles::enregistrer(cheminFichier(dossierDonnees, nomLettre), entrees(l));
+    return FichierControles::enregistrerOctets(cheminFichier(dossierDonnees, nomLettre), octets);
+}
+
+std::optional<QString> lireTexte(const QString& chemin, QString* refus)
+{
+    if (refus)
+        refus->clear();
+    bool tropGrand = false;
+    const auto texte = FichiersTexte::lire(chemin, TailleMax, &tropGrand);
+    const bool paragraphe = texte && FichiersTexte::plusLongParagraphe(*texte) > FichiersTexte::LongueurMaxParagraphe;
+    if (refus && tropGrand)
+        *refus = u"Le fichier « %1 » est trop volumineux pour un modèle de lettre (plus de %2 Mo) : il n'a pas été "
+                 "ouvert."_qs.arg(chemin)
+                     .arg(TailleMax / (1024 * 1024));
+    else if (refus && paragraphe)
+        *refus = u"Le fichier « %1 » contient un paragraphe trop long pour un modèle de lettre (plus de %2 "
+                 "caractères) : il n'a pas été ouvert."_qs.arg(chemin)
+                     .arg(FichiersTexte::LongueurMaxParagraphe);
+    if (paragraphe)
+        return std::nullopt;
+    return texte;
+}
+
+std::optional<FichierControles::Entrees> lireEntrees(const QString& chemin, QString* refus)
+{
+    const auto texte = lireTexte(chemin, refus);
+    if (!texte)
+        return std::nullopt;
+    return FichierControles::lire(*texte);
 }
 
 std::optional<ValeursLettre> charger(const QString& chemin)
 {
     if (!QFileInfo(chemin).isFile())
         return std::nullopt;
-    const auto e = FichierControles::charger(chemin);
+    const auto e = lireEntrees(chemin);
     if (!e)
         return std::nullopt;
     return depuisEntrees(*e);

@@ -78,10 +78,21 @@ ValeursLettre lire(const QString& texte);
 QString dossier(const QString& dossierDonnees);                                // Lettres
 QString cheminFichier(const QString& dossierDonnees, const QString& nomLettre); // Lettres/<name>.dat
 
+// The largest template file: a letter of a few pages, twice over with its paragraphs, is a few
+// kilobytes. A larger file, or one with a paragraph longer than
+// FichiersTexte::LongueurMaxParagraphe, is no template the editor could show: it is not read.
+inline constexpr qint64 TailleMax = 1024 * 1024;
+
 // Writes Lettres/<nomLettre>.dat atomically (creating Lettres/ when missing); false when the
-// name is not valid or the write failed, and the previous file is then whole.
+// name is not valid, the template could not be read again (errno EFBIG) or the write failed, and
+// the previous file is then whole.
 bool enregistrer(const QString& dossierDonnees, const QString& nomLettre, const ValeursLettre& lettre);
-// What the file sets, or nothing when it cannot be opened.
+// The file's text; nothing when it cannot be read, or holds more than a template (`refus` then
+// gets what the user is told, naming the file).
+std::optional<QString> lireTexte(const QString& chemin, QString* refus = nullptr);
+// Its entries, the same way.
+std::optional<FichierControles::Entrees> lireEntrees(const QString& chemin, QString* refus = nullptr);
+// What the file sets, or nothing when it cannot be opened or holds more than a template.
 std::optional<ValeursLettre> charger(const QString& chemin);
 
 inline const QString MessageNonAccessible = QStringLiteral("fichier non accessible");

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "cveditor/fichier_cv.h"
 #include "platform/attente.h"
 #include "platform/plateforme.h"
 #include "shell/controls/activable.h"
@@ -387,7 +388,8 @@ void FormLettre::Form_Load()
         n.replace(u".dat"_qs, QString());
         NomCV[i]->setText(n);
     }
-    Propositions = Composition::chargerPropositions(dossierDonnees() + u"/propositions.txt"_qs);
+    QString refus;
+    Propositions = Composition::chargerPropositions(dossierDonnees() + u"/propositions.txt"_qs, &refus);
     Chargement = false;
     if (auto* sous = qobject_cast<QMdiSubWindow*>(fenetre); sous && sous->mdiArea())
         connect(sous->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sous](QMdiSubWindow* active) {
@@ -397,6 +399,8 @@ void FormLettre::Form_Load()
     show();
     fenetre->show();
     Attente::pomper();
+    if (!refus.isEmpty())
+        MsgBox(refus);
 }
 
 void FormLettre::Form_Activate()
@@ -598,9 +602,27 @@ void FormLettre::ChargerFichierLettre(const QString& NomFic)
     }
     if (!CederPlace(u"Ouvrir le modèle de lettre "_qs + QFileInfo(NomFic).fileName()))
         return;
-    if (const auto entrees = FichierControles::charger(NomFic); entrees && !entrees->isEmpty()) {
+    // A file that holds more than a template is not opened: the window keeps the template it
+    // shows, and saves it under its own name.
+    QString refus;
+    const auto entrees = FichierLettre::lireEntrees(NomFic, &refus);
+    const FichierLettre::ValeursLettre lu =
+        FichierLettre::depuisEntrees(entrees.value_or(FichierControles::Entrees()), valeurs());
+    // Nor is one whose one-line box would get only the start of its text, and save it shortened.
+    for (const QString& b : FichierLettre::boites()) {
+        auto* ligne = qobject_cast<QLineEdit*>(zones_.value(b));
+        if (refus.isEmpty() && ligne && lu.texte(b).size() > ligne->maxLength())
+            refus = u"Le fichier « %1 » a un champ « %2 » trop long pour un modèle de lettre (plus de %3 caractères) : "
+                    "il n'a pas été ouvert."_qs.arg(NomFic, b)
+                        .arg(ligne->maxLength());
+    }
+    if (!refus.isEmpty()) {
+        MsgBox(refus);
+        return;
+    }
+    if (entrees && !entrees->isEmpty()) {
         Chargement = true;
-        appliquer(FichierLettre::depuisEntrees(*entrees, valeurs()));
+        appliquer(lu);
         // The template is the file: one copied or renamed on the desktop still holds its old
         // name, and saving under that name would overwrite the other file.
         NomLettre->setText(FichierLettre::nomDepuisChemin(NomFic));
@@ -617,7 +639,11 @@ void FormLettre::InitLettre(const QString& fichier)
     static const QStringList depuisCV = {u"Nom"_qs, u"Prénom"_qs, u"Adresse1"_qs, u"Adresse2"_qs,
                                          u"CP"_qs,  u"Ville"_qs,  u"Pays"_qs,     u"Tel"_qs,
                                          u"Mob"_qs, u"Email"_qs,  u"Fonction"_qs, u"Competences"_qs};
-    if (const auto lignes = FichiersTexte::lireLignes(fichier)) {
+    // A file larger than any CV is not read (the CV editor does not open it either).
+    const bool tropGrand = FichierCV::estTropGrand(fichier);
+    if (tropGrand)
+        MsgBox(FichierCV::messageOuverture(FichierCV::Ouverture::TropGrand, QFileInfo(fichier).fileName()));
+    if (const auto lignes = tropGrand ? std::nullopt : FichiersTexte::lireLignes(fichier)) {
         for (const QString& ligne : *lignes) {
             const qsizetype egal = ligne.indexOf(u'=');
             if (egal < 0)

@@ -18,6 +18,7 @@
 #include "cveditor/document_cv.h"
 #include "cveditor/formrediger_cv.h"
 #include "letters/envoi_registre.h"
+#include "letters/fichier_lettre.h"
 #include "letters/fusion.h"
 #include "platform/attente.h"
 #include "platform/navigateur.h"
@@ -290,8 +291,15 @@ void FormPostuler::ChargerModele(const QString& chemin)
         MsgBox(MessageSansModele);
         return;
     }
-    // An unreadable file merges nothing from the template; the fields are still filled.
-    const Fusion::Modele modele = Fusion::lireModele(FichiersTexte::lireLignes(chemin).value_or(QStringList()));
+    // An unreadable file merges nothing from the template; the fields are still filled. One that
+    // holds more than a template is not merged at all.
+    QString refus;
+    const auto contenu = FichierLettre::lireTexte(chemin, &refus);
+    if (!refus.isEmpty()) {
+        MsgBox(refus);
+        return;
+    }
+    const Fusion::Modele modele = Fusion::lireModeleTexte(contenu.value_or(QString()));
     auPremierPlan();
     const Fusion::Envoi resultat = Fusion::fusionner({texte(), Objet->text(), Email->text()}, modele, fiche(),
                                                      Plateforme::instance().horloge().aujourdhui());

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <atomic>
 
 #include "platform/environnement.h"
@@ -98,6 +100,29 @@ std::unique_ptr<BaseCandidatures> BaseCandidatures::ouvrir(const QString& chemin
         {QStringLiteral("Candidatures")});
     if (!table || table->toInt() != 1) {
         e = !table && base->occupee() ? Stockage::Etat::Occupee : Stockage::Etat::Illisible;
+        return nullptr;
+    }
+    // A table of another form (another program's, or a damaged one) would show as empty and
+    // fail at the first write: it cannot be read as a register either.
+    const auto colonnes = base->ouvrirJeu(QStringLiteral("pragma table_info(Candidatures)"));
+    if (!colonnes) {
+        e = base->occupee() ? Stockage::Etat::Occupee : Stockage::Etat::Illisible;
+        return nullptr;
+    }
+    QSet<QString> presentes;
+    bool cleEntiere = false;
+    for (colonnes->premier(); !colonnes->finFichier(); colonnes->suivant()) {
+        const QString nom = colonnes->texte(QStringLiteral("name"));
+        presentes.insert(nom.toLower());
+        if (nom.compare(QStringLiteral("Num"), Qt::CaseInsensitive) == 0)
+            cleEntiere = colonnes->valeur(QStringLiteral("pk")).toInt() == 1
+                && colonnes->texte(QStringLiteral("type")).compare(QStringLiteral("integer"), Qt::CaseInsensitive) == 0;
+    }
+    const auto& attendues = Candidatures::colonnes();
+    if (!cleEntiere || !std::all_of(attendues.cbegin(), attendues.cend(), [&](const Candidatures::Colonne& c) {
+            return presentes.contains(c.colonne.toLower());
+        })) {
+        e = Stockage::Etat::Illisible;
         return nullptr;
     }
     return std::unique_ptr<BaseCandidatures>(new BaseCandidatures(std::move(base)));

@@ -15,9 +15,10 @@ public:
 
     // Opens a register file shared, for writing when it can be written, else for reading only
     // (Stockage::BaseDonnees::ouvrir checks it first). Null when the file is missing, busy,
-    // damaged or not a SQLite file holding the table Candidatures; the file is then left as it
-    // was, and `etat` says why (Illisible for a database without the table, CheminTropLong for
-    // a path the engine cannot open or a missing register in a folder too deep to make one).
+    // damaged or not a SQLite file holding the table Candidatures with every column the program
+    // uses (Num its integer key); the file is then left as it was, and `etat` says why
+    // (Illisible for a database without that table, CheminTropLong for a path the engine cannot
+    // open or a missing register in a folder too deep to make one).
     static std::unique_ptr<BaseCandidatures> ouvrir(const QString& chemin, Stockage::Etat* etat = nullptr);
 
     // What the user is told when the register at that path is damaged or cannot be read: it

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/plateforme.h"
 #include "shell/services/fichiers_texte.h"
 
 namespace ListeSites {
@@ -232,16 +233,38 @@ bool ecrireSiAbsent(const QString& chemin)
     return FichiersTexte::ecrireLignes(chemin, lignesIntegrees());
 }
 
-QStringList lire(const QString& chemin)
+QStringList lire(const QString& chemin, QString* refus)
 {
     QStringList liste;
-    // A file edited on this system may end its lines with a bare line feed.
-    const std::optional<QStringList> lignes = FichiersTexte::lireLignesEditees(chemin);
-    if (!lignes)
+    if (refus)
+        refus->clear();
+    bool tropGrand = false;
+    const std::optional<QString> texte = FichiersTexte::lire(chemin, TailleMax, &tropGrand);
+    if (tropGrand && refus)
+        *refus = u"Le fichier « %1 » est trop volumineux pour une liste de sites d'emploi (plus de %2 Mo) : il n'a "
+                 "pas été lu."_qs.arg(chemin)
+                     .arg(TailleMax / (1024 * 1024));
+    if (!texte)
         return liste;
-    for (const QString& ligne : *lignes)
-        if (ligne.contains(u'/'))
+    // A file edited on this system may end its lines with a bare line feed.
+    QStringList laissees;
+    const QStringList lignes = FichiersTexte::decouperLignesEditees(*texte);
+    for (qsizetype k = 0; k < lignes.size(); ++k) {
+        const QString& ligne = lignes.at(k);
+        if (!ligne.contains(u'/'))
+            continue;
+        if (ligne.size() <= LongueurMaxLigne)
             liste << ligne;
+        else
+            laissees << QString::number(k + 1);
+    }
+    if (!laissees.isEmpty() && refus)
+        *refus = (laissees.size() == 1 ? u"La ligne %1 du fichier « %2 » est trop longue pour un site d'emploi (plus "
+                                          "de %3 caractères) : elle a été laissée de côté."_qs
+                                       : u"Les lignes %1 du fichier « %2 » sont trop longues pour des sites d'emploi "
+                                          "(plus de %3 caractères) : elles ont été laissées de côté."_qs)
+                     .arg(laissees.join(u", "_qs), chemin)
+                     .arg(LongueurMaxLigne);
     return liste;
 }
 
@@ -249,7 +272,11 @@ QStringList charger(const QString& dossier)
 {
     const QString chemin = QDir(dossier).filePath(nomFichier());
     ecrireSiAbsent(chemin);
-    return lire(chemin);
+    QString refus;
+    const QStringList liste = lire(chemin, &refus);
+    if (!refus.isEmpty())
+        MsgBox(refus);
+    return liste;
 }
 
 QString adresseDeLigne(const QString& ligne)

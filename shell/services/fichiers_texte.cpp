@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -252,6 +253,45 @@ std::optional<QString> lire(const QString& chemin)
     if (!octets)
         return std::nullopt;
     return decoder(*octets);
+}
+
+std::optional<QString> lire(const QString& chemin, qint64 octetsMax, bool* tropGrand)
+{
+    if (tropGrand)
+        *tropGrand = false;
+    QFile f(chemin);
+    if (!ouvrir(f))
+        return std::nullopt;
+    // One byte more than allowed tells a larger file, even one that grows while it is read.
+    const QByteArray octets = f.read(octetsMax + 1);
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    if (octets.size() > octetsMax) {
+        if (tropGrand)
+            *tropGrand = true;
+        return std::nullopt;
+    }
+    return decoder(octets);
+}
+
+qsizetype plusLongParagraphe(const QString& texte)
+{
+    qsizetype plus = 0, debut = 0, i = 0;
+    const qsizetype n = texte.size();
+    while (i < n) {
+        const QChar c = texte.at(i);
+        const qsizetype saut = c == u'\r' || c == u'\n'                         ? 1
+                               : c == u'<' && QStringView(texte).mid(i, 3) == u"<N>" ? 3
+                                                                                  : 0;
+        if (saut == 0) {
+            ++i;
+            continue;
+        }
+        plus = std::max(plus, i - debut);
+        i += saut;
+        debut = i;
+    }
+    return std::max(plus, n - debut);
 }
 
 std::optional<QStringList> lireLignes(const QString& chemin)

@@ -43,6 +43,18 @@ QString messageRefus(const QString& chemin, const QString& genre);
 
 // The whole file as text; nothing when it cannot be read.
 std::optional<QString> lire(const QString& chemin);
+// The same for a file of the user's that a window shows: one larger than `octetsMax` bytes is
+// not read (nothing, and `tropGrand` true), so a file that is damaged or something else never
+// fills the memory or a window.
+std::optional<QString> lire(const QString& chemin, qint64 octetsMax, bool* tropGrand);
+
+// A text box lays a paragraph (the text between two line breaks) out whole, and one of a few
+// hundred thousand characters holds the program for minutes. No letter, CV section or list has a
+// paragraph near this length (some twenty pages without a line break): the readers of the
+// user's files refuse one longer.
+inline constexpr qsizetype LongueurMaxParagraphe = 65536;
+// The length of the longest paragraph of the text (CR LF, CR, LF and "<N>" all end one).
+qsizetype plusLongParagraphe(const QString& texte);
 // The file's lines; nothing when it cannot be read.
 std::optional<QStringList> lireLignes(const QString& chemin);
 // The lines of a list edited by hand (decouperLignesEditees); nothing when it cannot be read.

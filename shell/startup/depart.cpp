@@ -61,10 +61,24 @@ void montrerMessagesPrecedents()
     messagesPrecedents.clear();
 }
 
+// A stop is answered within this many seconds of the signal, or of the last turn of the event
+// loop since: a user-interface thread held longer (a file it cannot get through) is not waited
+// for, and the program ends at once. Every file it writes is replaced in one step, so each is
+// left as its last complete save.
+constexpr unsigned DelaiReponseArret = 5;
+
+void surDelaiArret(int)
+{
+    static const char message[] = "Kerval : arrêt demandé sans réponse de l'interface, fin immédiate.\n";
+    [[maybe_unused]] auto n = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(0);
+}
+
 void surSignal(int)
 {
     const char c = 1;
     [[maybe_unused]] auto n = ::write(tubeArret[1], &c, 1);
+    ::alarm(DelaiReponseArret);
 }
 
 // Message boxes, file dialogs and pop-up menus close: the code that waits on them goes on, and
@@ -99,6 +113,7 @@ bool rienNAttend()
 // first, and what it would say then is kept for the next start.
 void terminer()
 {
+    ::alarm(0); // the stop is answered: the windows close as usual from here
     if (auto* p = RegistreFenetres::instance().siChargee<Principale>())
         p->close();
     QCoreApplication::quit();
@@ -120,6 +135,7 @@ void arreter()
         fin = new QTimer(qApp);
         fin->setInterval(10);
         QObject::connect(fin, &QTimer::timeout, qApp, [] {
+            ::alarm(DelaiReponseArret); // the event loop turns
             if (!rienNAttend()) {
                 fermerBoites();
                 return;
@@ -148,6 +164,8 @@ void installerArret()
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
+    action.sa_handler = surDelaiArret;
+    sigaction(SIGALRM, &action, nullptr);
 }
 
 // A second start on the same data folder brings the main window to the front.

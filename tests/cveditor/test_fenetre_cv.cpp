@@ -209,6 +209,9 @@ TEST_F(TestFenetreCV, FichiersAbimesSansPlantage)
     Outils::ecrireOctets(fichierCV(u"Sans Egal"_qs), "ligne sans egal\r\nautre\r\n9\r\n");
     Outils::ecrireOctets(fichierCV(u"Enorme"_qs), "Nom=ENORME\r\nDivers=" + QByteArray(FichierCV::TailleMax, 'x'));
     Outils::ecrireOctets(fichierCV(u"Longue"_qs), "Nom=LONG\r\nDivers=" + QByteArray(2 * 1024 * 1024, 'x') + "\r\n");
+    const QByteArray nomLong = "Nom=" + QByteArray(40000, 'x') + "\r\n";
+    Outils::ecrireOctets(fichierCV(u"Nom Long"_qs), nomLong);
+    Outils::ecrireOctets(fichierCV(u"Section Longue"_qs), "Divers=" + QByteArray(FichierCV::LongueurMaxSection + 1, 'x'));
     Outils::ecrireOctets(fichierCV(u"Inconnus"_qs),
                          "Inconnu=abc\r\n99:LangueProf=1\r\n2:CheckDisposition=1\r\n1:LangueProf=7\r\n"
                          "0:Inconnu=1\r\nNom=BON\r\n4:LangueCourant=1\r\n");
@@ -225,8 +228,20 @@ TEST_F(TestFenetreCV, FichiersAbimesSansPlantage)
     }
     EXPECT_EQ(FichierCV::messageOuverture(FichierCV::Ouverture::TropGrand, u"Enorme.dat"_qs),
               u"Le fichier Enorme.dat est trop volumineux pour un CV (plus de 16 Mo) : il n'a pas été ouvert."_qs);
+    // A one-line box would show, then save, only the start of a name of 40000 characters; a
+    // section longer than a book would hold the box a long time.
+    cv().ChargerFichierCV(fichierCV(u"Nom Long"_qs));
+    cv().ChargerFichierCV(fichierCV(u"Section Longue"_qs));
+    EXPECT_EQ(faux.dialogues->textes(),
+              (QStringList{u"Le fichier Nom Long.dat a un champ « Nom » trop long pour un CV (plus de 32767 caractères) : "
+                           "il n'a pas été ouvert."_qs,
+                           u"Le fichier Section Longue.dat a un champ « Divers » trop long pour un CV (plus de 4194304 "
+                           "caractères) : il n'a pas été ouvert."_qs}));
+    EXPECT_EQ(cv().NomCV->text(), QString());
+    faux.dialogues->messages.clear();
     EXPECT_EQ(rendus(), 0);
     EXPECT_EQ(Outils::lireOctets(fichierCV(u"Binaire"_qs)), binaire);
+    EXPECT_EQ(Outils::lireOctets(fichierCV(u"Nom Long"_qs)), nomLong);
 
     // A text longer than any typed, with no blank: read whole, and the box shows it at once.
     cv().ChargerFichierCV(fichierCV(u"Longue"_qs));

@@ -256,19 +256,30 @@ TEST(FichierCV, CeQueLEditeurEcritSeRelitEntier)
     cv.fixer(u"Nom"_qs, u"LEBRUN"_qs);
     const QString chemin = FichierCV::cheminFichier(d.donnees(), u"Lebrun"_qs);
 
-    // A career that fills a CV file to its largest size is written, and read back whole.
+    // A career that fills a CV file to its largest size, in four sections as long as any, is
+    // written, and read back whole.
     const qsizetype place = FichierCV::TailleMax - FichierCV::composer(cv).size();
-    cv.fixer(u"Experiences"_qs, QString(place, u'a'));
+    const QStringList sections = {u"Experiences"_qs, u"Formations"_qs, u"Etudes"_qs, u"Divers"_qs};
+    for (qsizetype i = 0; i < sections.size(); ++i)
+        cv.fixer(sections[i], QString(place / 4 + (i < place % 4 ? 1 : 0), u'a'));
     ASSERT_TRUE(FichierCV::enregistrer(d.donnees(), u"Lebrun"_qs, cv));
     const FichierCV::Ouverture lu = FichierCV::ouvrir(chemin);
     ASSERT_EQ(lu.etat, FichierCV::Ouverture::Ouvert);
-    EXPECT_EQ(lu.cv.texte(u"Experiences"_qs).size(), place);
+    EXPECT_EQ(lu.cv.texte(u"Experiences"_qs), cv.texte(u"Experiences"_qs));
+    EXPECT_EQ(lu.cv.texte(u"Divers"_qs), cv.texte(u"Divers"_qs));
     EXPECT_EQ(lu.cv.texte(u"Nom"_qs), u"LEBRUN"_qs);
 
-    // One character more would make a file that no editor opens: it is not written.
-    cv.fixer(u"Experiences"_qs, QString(place + 1, u'a'));
+    // One character more would make a file that no editor opens: it is not written; nor is a
+    // section longer than the editor shows.
+    cv.fixer(u"Experiences"_qs, cv.texte(u"Experiences"_qs) + u'a');
     errno = 0;
     EXPECT_FALSE(FichierCV::enregistrer(d.donnees(), u"Lebrun"_qs, cv));
+    EXPECT_EQ(errno, EFBIG);
+    ValeursCV section = ValeursCV::parDefaut();
+    section.fixer(u"Nom"_qs, u"LEBRUN"_qs);
+    section.fixer(u"Divers"_qs, QString(FichierCV::LongueurMaxSection + 1, u'a'));
+    errno = 0;
+    EXPECT_FALSE(FichierCV::enregistrer(d.donnees(), u"Lebrun"_qs, section));
     EXPECT_EQ(errno, EFBIG);
     EXPECT_EQ(QFileInfo(chemin).size(), FichierCV::TailleMax);
 }

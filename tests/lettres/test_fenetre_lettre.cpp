@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "cveditor/fichier_cv.h"
 #include "shell/services/systeme.h"
 
 
@@ -264,6 +265,74 @@ TEST_F(TestFenetreLettre, PhrasesPairesEtChampsQuittes)
     f.Email->setText(u"s@x.fr"_qs);
     quitter(f.Email);
     EXPECT_EQ(f.Domaine->text(), u"informatique"_qs);
+}
+
+TEST_F(TestFenetreLettre, UnFichierDemesureEstRefuseSansFigerLEditeur)
+{
+    // A run of 2 MB, which a text box would take minutes to lay out, among the phrases and as a
+    // template's paragraph; a paragraph of words longer than any letter's in a small template.
+    const QString demesure(2 * 1024 * 1024, u'x');
+    const QString paragraphe = QString(u"mot "_qs).repeated(FichiersTexte::LongueurMaxParagraphe / 4 + 1);
+    ecrire(dossier.chemin(u"propositions.txt"_qs),
+           {u"1 Votre annonce a retenu mon attention."_qs, u"2 "_qs + demesure, u"2 Fort(e) d'une expérience."_qs,
+            u"3 Je suis motivé(e)."_qs, u"3 Rejoindre #Societe# me plairait."_qs});
+    ecrire(fichierLettre(u"Enorme"_qs), {u"Corps="_qs + demesure, u"1:Corps="_qs + demesure, u"Nom=X"_qs});
+    ecrire(fichierLettre(u"Long"_qs), {u"Text1=a<N>"_qs + paragraphe, u"Nom=X"_qs});
+    ecrire(fichierLettre(u"Nom long"_qs), {u"Nom="_qs + QString(40000, u'x')});
+    const QByteArray enorme = Outils::lireOctets(fichierLettre(u"Enorme"_qs));
+    const QByteArray long_ = Outils::lireOctets(fichierLettre(u"Long"_qs));
+
+    // The long phrase is left out and said; the others are proposed as usual.
+    FormLettre& f = lettre();
+    const QString ici = QDir::currentPath();
+    EXPECT_EQ(faux.dialogues->textes(),
+              QStringList{u"La ligne 2 du fichier « "_qs + ici + u"/propositions.txt » est trop longue pour une "
+                          "proposition de texte (plus de 4000 caractères) : elle a été laissée de côté. Les autres "
+                          "propositions restent proposées."_qs});
+    f.NouvelleLettre();
+    EXPECT_EQ(f.Corps[1]->toPlainText(), u"Fort(e) d'une expérience."_qs);
+    QTest::mouseClick(f.BoutonKVL2[2]->Label1, Qt::LeftButton, {}, f.BoutonKVL2[2]->Label1->rect().center());
+    EXPECT_EQ(f.Corps[2]->toPlainText(), u"Rejoindre #Societe# me plairait."_qs);
+
+    // The templates are not opened, the one shown stays, and neither file is written over.
+    f.Nom->setText(u"Lebrun"_qs);
+    const QString texte = f.Text1->toPlainText();
+    faux.dialogues->messages.clear();
+    f.ChargerFichierLettre(fichierLettre(u"Enorme"_qs));
+    f.ChargerFichierLettre(fichierLettre(u"Long"_qs));
+    f.ChargerFichierLettre(fichierLettre(u"Nom long"_qs)); // the box would keep only its start
+    EXPECT_EQ(faux.dialogues->textes(),
+              (QStringList{u"Le fichier « "_qs + fichierLettre(u"Enorme"_qs) +
+                               u" » est trop volumineux pour un modèle de lettre (plus de 1 Mo) : il n'a pas été ouvert."_qs,
+                           u"Le fichier « "_qs + fichierLettre(u"Long"_qs) +
+                               u" » contient un paragraphe trop long pour un modèle de lettre (plus de 65536 "
+                               "caractères) : il n'a pas été ouvert."_qs,
+                           u"Le fichier « "_qs + fichierLettre(u"Nom long"_qs) +
+                               u" » a un champ « Nom » trop long pour un modèle de lettre (plus de 32767 caractères) : "
+                               "il n'a pas été ouvert."_qs}));
+    EXPECT_EQ(f.Text1->toPlainText(), texte);
+    EXPECT_EQ(f.Corps[1]->toPlainText(), u"Fort(e) d'une expérience."_qs);
+    f.Timer1_Timer();
+    EXPECT_EQ(Outils::lireOctets(fichierLettre(u"Enorme"_qs)), enorme);
+    EXPECT_EQ(Outils::lireOctets(fichierLettre(u"Long"_qs)), long_);
+
+    // Nor is a template written that could not be opened again: its last save stays.
+    const QByteArray sauve = Outils::lireOctets(fichierLettre(f.NomLettre->text()));
+    ASSERT_FALSE(sauve.isEmpty());
+    f.Corps[4]->setPlainText(paragraphe);
+    f.Picture2_Click();
+    faux.dialogues->messages.clear();
+    f.Timer1_Timer();
+    EXPECT_EQ(faux.dialogues->textes(), QStringList{FichierLettre::messageEchec(f.NomLettre->text())});
+    EXPECT_EQ(Outils::lireOctets(fichierLettre(f.NomLettre->text())), sauve);
+
+    // A file larger than any CV gives the letter nothing.
+    Outils::ecrireOctets(dossier.chemin(u"CV/Gros.dat"_qs), "Nom=GROS\r\nDivers=" + QByteArray(FichierCV::TailleMax, 'x'));
+    faux.dialogues->messages.clear();
+    f.InitLettre(dossier.chemin(u"CV/Gros.dat"_qs));
+    EXPECT_EQ(faux.dialogues->textes(),
+              QStringList{FichierCV::messageOuverture(FichierCV::Ouverture::TropGrand, u"Gros.dat"_qs)});
+    EXPECT_EQ(f.Nom->text(), u"Lebrun"_qs);
 }
 
 TEST_F(TestFenetreLettre, LiensDuShell)

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "registre_test.h"
+#include "platform/fakes/fausse_plateforme.h"
 #include "register/web/liste_sites.h"
 #include "register/window/logique_arbre.h"
 #include "register/window/logique_fiche.h"
@@ -167,4 +168,18 @@ TEST(ListeSites, EcritUneFoisPuisRelitLeFichier)
     Outils::ecrireOctets(chemin, {});
     EXPECT_TRUE(ListeSites::charger(dossier.donnees()).isEmpty());
     EXPECT_TRUE(Outils::lireOctets(chemin).isEmpty());
+
+    // A line longer than any board's is left out, and said; the others stay. The file is not
+    // rewritten, and one larger than any list is not read.
+    FaussePlateforme faux = FaussePlateforme::installer();
+    const QByteArray demesure = "MON SITE http://a.fr\r\nLONG http://" + QByteArray(100000, 'x') + "\r\n";
+    Outils::ecrireOctets(chemin, demesure);
+    EXPECT_EQ(ListeSites::charger(dossier.donnees()), QStringList(u"MON SITE http://a.fr"_qs));
+    EXPECT_EQ(faux.dialogues->textes(),
+              QStringList(u"La ligne 2 du fichier « "_qs + chemin + u" » est trop longue pour un site d'emploi (plus de "
+                          "4000 caractères) : elle a été laissée de côté."_qs));
+    EXPECT_EQ(Outils::lireOctets(chemin), demesure);
+    Outils::ecrireOctets(chemin, QByteArray(ListeSites::TailleMax + 1, '/'));
+    EXPECT_TRUE(ListeSites::charger(dossier.donnees()).isEmpty());
+    EXPECT_EQ(faux.dialogues->textes().size(), 2);
 }

@@ -75,20 +75,24 @@ void taperDans(QLineEdit* champ, const QString& texte)
 
 TEST(RegistresProteges, UnRegistreAbimeNEstJamaisEcrit)
 {
-    FenetreRegistre r(true);
-    const QByteArray abime = Registres::creerAbime(r.cheminBase());
-    FormCand& f = rouvrir(r);
-    EXPECT_EQ(f.Liste->topLevelItemCount(), 0);
-    EXPECT_TRUE(r.messages().isEmpty()); // the start-up has said it already
+    // Damaged, or another program's database whose table has other columns: neither can be read.
+    for (const auto creer : {Registres::creerAbime, Registres::creerAutreForme}) {
+        FenetreRegistre r(true);
+        const QByteArray abime = creer(r.cheminBase());
+        FormCand& f = rouvrir(r);
+        EXPECT_EQ(f.Liste->topLevelItemCount(), 0);
+        EXPECT_TRUE(r.messages().isEmpty()); // the start-up has said it already
 
-    cliquer(f.Intitule);
-    QTest::keyClicks(f.Intitule, u"Electricien"_qs);
-    cliquer(f.Action.value(3)); // "Valider"
-    EXPECT_EQ(r.messages(), QStringList{EchecAbime});
-    EXPECT_EQ(f.Intitule->text(), u"Electricien"_qs);
-    EXPECT_TRUE(f.Num->text().isEmpty());
-    EXPECT_EQ(Outils::lireOctets(r.cheminBase()), abime);
-    EXPECT_EQ(QDir(r.dossier.donnees()).entryList({u"Kerval*"_qs}, QDir::Files), QStringList(u"Kerval.mdb"_qs));
+        cliquer(f.Action.value(0)); // "Nouvelle"
+        cliquer(f.Intitule);
+        QTest::keyClicks(f.Intitule, u"Electricien"_qs);
+        cliquer(f.Action.value(3)); // "Valider"
+        EXPECT_EQ(r.messages(), QStringList{EchecAbime});
+        EXPECT_EQ(f.Intitule->text(), u"Electricien"_qs);
+        EXPECT_TRUE(f.Num->text().isEmpty());
+        EXPECT_EQ(Outils::lireOctets(r.cheminBase()), abime);
+        EXPECT_EQ(QDir(r.dossier.donnees()).entryList({u"Kerval*"_qs}, QDir::Files), QStringList(u"Kerval.mdb"_qs));
+    }
 }
 
 TEST(RegistresProteges, UnRegistreEnLectureSeuleMontreSesCandidaturesEtLeDitUneFois)

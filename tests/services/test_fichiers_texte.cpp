@@ -31,6 +31,11 @@ TEST(FichiersTexte, ListesEditeesALaMain)
     EXPECT_TRUE(decouperLignesEditees(QString()).isEmpty());
     // The control-dump files keep their own rule: there a lone LF stays inside the line.
     EXPECT_EQ(decouperLignes(u"Nom=a\nb\r\n"_qs), QStringList{u"Nom=a\nb"_qs});
+    // The longest paragraph a box would lay out: every line end and "<N>" ends one.
+    EXPECT_EQ(plusLongParagraphe(u"ab\r\nabcd<N>abc\rx\nabcde"_qs), 5);
+    EXPECT_EQ(plusLongParagraphe(u"Corps=abcdef<N>"_qs), 12);
+    EXPECT_EQ(plusLongParagraphe(u"<N<N>>"_qs), 2);
+    EXPECT_EQ(plusLongParagraphe(QString()), 0);
 }
 
 TEST(FichiersTexte, Windows1252OuUtf8)

@@ -460,7 +460,10 @@ TEST_F(FenetrePrincipale, RegistresIllisiblesLaissesIntacts)
         const char* nom;
         QByteArray contenu;
     };
-    for (const Cas& c : {Cas{"vide", QByteArray()}, Cas{"texte", QByteArray("Ceci n'est pas un registre.\r\n")}}) {
+    const QByteArray autreForme = Registres::creerAutreForme(registre()); // another program's table
+    QFile::remove(registre());
+    for (const Cas& c : {Cas{"vide", QByteArray()}, Cas{"texte", QByteArray("Ceci n'est pas un registre.\r\n")},
+                         Cas{"autre forme", autreForme}}) {
         ecrireFichier(registre(), c.contenu);
         Principale& p = charger();
         EXPECT_EQ(Outils::lireOctets(registre()), c.contenu) << c.nom;

@@ -116,7 +116,7 @@ void relancerSousCUtf8(const QString& filtre, const QMap<QString, QString>& vari
     EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << sortie.toStdString();
 }
 
-void arreterEnfantPret(const QString& filtre, const QMap<QString, QString>& variables)
+void arreterEnfantPret(const QString& filtre, const QMap<QString, QString>& variables, int limiteMs)
 {
     QProcess enfant;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -132,7 +132,7 @@ void arreterEnfantPret(const QString& filtre, const QMap<QString, QString>& vari
     ASSERT_TRUE(sortie.contains("pret\n")) << sortie.toStdString();
 
     signaler(enfant, SIGTERM);
-    ASSERT_TRUE(enfant.waitForFinished(60000));
+    ASSERT_TRUE(enfant.waitForFinished(limiteMs)) << "still running " << limiteMs << " ms after the signal";
     sortie += enfant.readAllStandardOutput();
     EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
@@ -164,9 +164,13 @@ QPointer<Principale> demarrerCommeLExecutable()
     return principale;
 }
 
-void attendreLArret(const QPointer<Principale>& principale)
+void attendreLArret(const QPointer<Principale>& principale, const std::function<void()>& pendant)
 {
-    std::cout << "pret" << std::endl;
+    QTimer::singleShot(0, qApp, [pendant] {
+        std::cout << "pret" << std::endl;
+        if (pendant)
+            pendant();
+    });
     QTimer::singleShot(120000, qApp, [] { QCoreApplication::exit(3); }); // no signal came
     EXPECT_EQ(QApplication::exec(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -84,14 +84,15 @@ bool choisirDansMenu(const QString& libelle);
 void relancerSousCUtf8(const QString& filtre, const QMap<QString, QString>& variables = {});
 // Runs the test the filter names in a child process of this test program, with the variables set;
 // once the child prints "pret", ends it as a session that ends does (SIGTERM), and checks that it
-// ended by itself with code 0 and that its test passed.
-void arreterEnfantPret(const QString& filtre, const QMap<QString, QString>& variables);
+// ended by itself with code 0, within limiteMs of the signal, and that its test passed.
+void arreterEnfantPret(const QString& filtre, const QMap<QString, QString>& variables, int limiteMs = 60000);
 // The program's start-up as the executable runs it: the desktop's own services, every module's
 // windows, the splash; returns the main window once the splash has gone.
 QPointer<Principale> demarrerCommeLExecutable();
-// In that child: says "pret" and runs the event loop until the signal ends the program, which
-// must end it by itself with code 0, its main window gone.
-void attendreLArret(const QPointer<Principale>& principale);
+// In that child: runs the event loop until the signal ends the program, which must end it by
+// itself with code 0, its main window gone. "pret" is said from the event loop, right before
+// `pendant` runs there (what the program is doing when the signal comes).
+void attendreLArret(const QPointer<Principale>& principale, const std::function<void()>& pendant = {});
 // Runs the tests the filter names again in a child process of this test program whose temporary
 // folder (and so every data folder it makes) is a file system of its own of that size, in a mount
 // namespace, with the variable set to 1; checks that the child ran one test and passed. The test

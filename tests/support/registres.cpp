@@ -45,6 +45,14 @@ QByteArray creerAbime(const QString& chemin)
     return Outils::lireOctets(chemin);
 }
 
+QByteArray creerAutreForme(const QString& chemin)
+{
+    EXPECT_TRUE(BaseCandidatures::creerVideDepuis(
+        chemin, QStringLiteral("create table Candidatures (Id integer primary key, Poste text, Entreprise text);"
+                               "insert into Candidatures (Poste, Entreprise) values ('Soudeur', 'Acier');")));
+    return Outils::lireOctets(chemin);
+}
+
 QString schemaEtranger()
 {
     return QStringLiteral("create table Candidatures (Num integer primary key autoincrement, Intitule text, "

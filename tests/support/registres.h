@@ -13,6 +13,10 @@ namespace Registres {
 // overwritten with garbage. Gives the file's bytes after the damage.
 QByteArray creerAbime(const QString& chemin);
 
+// A database of another program whose table Candidatures has columns of its own, holding one
+// row. Gives the file's bytes.
+QByteArray creerAutreForme(const QString& chemin);
+
 // The table Candidatures as a spreadsheet export or an older copy may have it: the same columns,
 // any value in any of them (dates in whatever form, bytes that are no text).
 QString schemaEtranger();
