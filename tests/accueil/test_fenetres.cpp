@@ -11,6 +11,7 @@
 #include "cveditor/formrediger_cv.h"
 #include "platform/fakes/faux_navigateur.h"
 #include "platform/titres_x11.h"
+#include "shell/dialogs/apropos.h"
 #include "shell/services/systeme.h"
 
 using Dessins::Icone;
@@ -176,6 +177,16 @@ TEST_F(TestAccueil, MinuteriePartageeEtRetourDeLaBarre)
     stat->hide();
     a.Form_MouseMove();
     EXPECT_EQ(a.Timer1->Interval(), 20);
+    a.Timer1_Timer();
+    EXPECT_TRUE(barreChargee());
+
+    // Over another window of the program (here the about box) a closed bar does not come back,
+    // as it would cover it; it comes back once that window has gone.
+    Forme<APropos>().show();
+    RegistreFenetres::instance().decharger(Assistant::NomConception);
+    a.Timer1_Timer();
+    EXPECT_FALSE(barreChargee());
+    RegistreFenetres::instance().decharger(APropos::NomConception);
     a.Timer1_Timer();
     EXPECT_TRUE(barreChargee());
 }
