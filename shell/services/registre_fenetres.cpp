@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 // Watches the program's top-level windows: one that goes while it has the activation may leave
@@ -109,8 +111,8 @@ void RegistreFenetres::decharger(const QString& nom)
             if (gardien_)
                 gardien_->surDepart(w.data());
             // A child window sits in a frame of the workspace: the frame goes with it.
-            QWidget* cadre = w->parentWidget();
-            QWidget* partant = cadre && cadre->inherits("QMdiSubWindow") ? cadre : w.data();
+            auto* cadre = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            QWidget* partant = cadre ? cadre : w.data();
             // The window may be unloaded from inside an event that Qt is still delivering to it or
             // to the windows around it (an activation goes to every top-level window in turn, a
             // click to the button under the mouse): it is hidden and stilled now, and destroyed once
@@ -120,6 +122,14 @@ void RegistreFenetres::decharger(const QString& nom)
             for (QTimer* minuterie : partant->findChildren<QTimer*>())
                 minuterie->stop();
             partant->hide();
+            // The workspace lets the frame go as when it is destroyed: the window the user worked
+            // in before becomes the active one again, with its focus.
+            if (QMdiArea* espace = cadre ? cadre->mdiArea() : nullptr)
+                espace->removeSubWindow(cadre);
+            // The focus never stays in a window that has gone (hidden, its box runs no leaving
+            // handler).
+            if (QWidget* focus = QApplication::focusWidget(); focus && (focus == partant || partant->isAncestorOf(focus)))
+                focus->clearFocus();
             partant->deleteLater();
             return;
         }
