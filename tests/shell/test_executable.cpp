@@ -279,13 +279,16 @@ TEST_F(Executable, SousUnVraiBureauPasserDUneFenetreALAutreNeLArretePas)
                 return f;
         return std::nullopt;
     };
-    ASSERT_TRUE(BureauX::attendre([&] {
-        for (const auto& f : x.fenetres(u"Kerval"_qs))
-            if (f.second.width() > 1000)
-                principale = f.first;
-        return !enVie() || (!principale.isEmpty() && barre());
-    }, 60000)) << p->readAll().toStdString();
-    ASSERT_TRUE(enVie()) << p->readAll().toStdString();
+    auto demarre = [&] {
+        principale.clear();
+        return BureauX::attendre([&] {
+            for (const auto& f : x.fenetres(u"Kerval"_qs))
+                if (f.second.width() > 1000)
+                    principale = f.first;
+            return !enVie() || (!principale.isEmpty() && barre());
+        }, 60000) && enVie();
+    };
+    ASSERT_TRUE(demarre()) << p->readAll().toStdString();
     auto clic = [&](int gauche, int haut) {
         x.xdotool({u"mousemove"_qs, u"--window"_qs, principale, QString::number(gauche), QString::number(haut)});
         x.xdotool({u"click"_qs, u"1"_qs});
@@ -341,13 +344,7 @@ TEST_F(Executable, SousUnVraiBureauPasserDUneFenetreALAutreNeLArretePas)
     // The about box, from the logo, then the main window closed with Alt+F4: the about box goes
     // with it, and the program ends.
     p = lancer(1280, 1024, x.affichage);
-    principale.clear();
-    ASSERT_TRUE(BureauX::attendre([&] {
-        for (const auto& f : x.fenetres(u"Kerval"_qs))
-            if (f.second.width() > 1000)
-                principale = f.first;
-        return !enVie() || (!principale.isEmpty() && barre());
-    }, 60000)) << p->readAll().toStdString();
+    ASSERT_TRUE(demarre()) << p->readAll().toStdString();
     clic(1140, 40);
     ASSERT_TRUE(BureauX::attendre([&] { return !x.fenetres(u"A propos de Kerval"_qs).isEmpty() || !enVie(); }))
         << "no about box";
