@@ -100,12 +100,19 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"DISPLAY"_qs, affichage);
         gestionnaire_.setProcessEnvironment(env);
+        gestionnaire_.setProcessChannelMode(QProcess::MergedChannels);
         gestionnaire_.start(u"openbox"_qs, {u"--sm-disable"_qs});
+        gestionnaire_.waitForStarted(30000);
         // openbox says on the root window that it manages the screen.
+        auto finis = [&] {
+            return gestionnaire_.state() == QProcess::NotRunning || serveur_.state() == QProcess::NotRunning;
+        };
         if (!attendre([&] {
-                return lancerX(u"xprop"_qs, {u"-root"_qs, u"_NET_SUPPORTING_WM_CHECK"_qs}).contains(u"window id"_qs);
-            }))
-            return u"openbox did not start"_qs;
+                return finis()
+                       || lancerX(u"xprop"_qs, {u"-root"_qs, u"_NET_SUPPORTING_WM_CHECK"_qs}).contains(u"window id"_qs);
+            }, 60000) || finis())
+            return u"openbox did not start on %1: "_qs.arg(affichage) + QString::fromLocal8Bit(gestionnaire_.readAll())
+                   + QString::fromLocal8Bit(erreursServeur());
         return {};
     }
     // xdotool's output, trimmed.
@@ -310,8 +317,11 @@ TEST_F(Executable, SousUnVraiBureauPasserDUneFenetreALAutreNeLArretePas)
             return pret || !enVie();
         })) << "the bar never came under the mouse";
         x.xdotool({u"click"_qs, u"1"_qs});
-        ASSERT_TRUE(BureauX::attendre([&] { return !statistiques().isEmpty() || !enVie(); }))
-            << "no statistics window";
+        // Shown, and the active window: the desktop has handed it the activation.
+        ASSERT_TRUE(BureauX::attendre([&] {
+            const auto s = statistiques();
+            return (!s.isEmpty() && x.xdotool({u"getactivewindow"_qs}) == s[0].first) || !enVie();
+        })) << "no active statistics window";
         ASSERT_TRUE(enVie()) << p->readAll().toStdString();
     };
     // Whatever makes the main window the active one closes the statistics, and Kerval goes on.
@@ -346,8 +356,10 @@ TEST_F(Executable, SousUnVraiBureauPasserDUneFenetreALAutreNeLArretePas)
     p = lancer(1280, 1024, x.affichage);
     ASSERT_TRUE(demarre()) << p->readAll().toStdString();
     clic(1140, 40);
-    ASSERT_TRUE(BureauX::attendre([&] { return !x.fenetres(u"A propos de Kerval"_qs).isEmpty() || !enVie(); }))
-        << "no about box";
+    ASSERT_TRUE(BureauX::attendre([&] {
+        const auto a = x.fenetres(u"A propos de Kerval"_qs);
+        return (!a.isEmpty() && x.xdotool({u"getactivewindow"_qs}) == a[0].first) || !enVie();
+    })) << "no active about box";
     x.xdotool({u"windowactivate"_qs, u"--sync"_qs, principale});
     x.xdotool({u"key"_qs, u"alt+F4"_qs});
     ASSERT_TRUE(p->waitForFinished(30000)) << "still running, the about box "
