@@ -1,5 +1,6 @@
-// The built program, started as a user starts it (offscreen, 1280 x 1024), against a temporary
-// data folder: start-up ages the register, a SIGTERM closes it cleanly.
+// The built program, started as a user starts it (offscreen, 1280 x 1024, or on a real X server
+// with a window manager), against a temporary data folder: start-up ages the register, a SIGTERM
+// closes it cleanly, moving from one window to another never ends it.
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
