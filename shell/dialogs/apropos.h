@@ -1,6 +1,6 @@
 #pragma once
 // APropos: the about box, a top-level window opened from the main window's logo. It stays until
-// its "Ok" button closes it, also after the main window has closed.
+// its "Ok" button closes it, or the main window closes and takes it along.
 
 #include <QLabel>
 #include <QWidget>

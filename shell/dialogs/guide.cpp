@@ -83,7 +83,7 @@ void Guide::Form_Load()
         }
     };
     auto encore = [&] {
-        if (moi)
+        if (moi && RegistreFenetres::instance().siChargee<Guide>() == moi)
             return !Arret::demande();
         if (!Systeme::FormeVisible(Principale::NomConception))
             finir();

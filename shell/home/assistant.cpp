@@ -162,6 +162,10 @@ Assistant::Assistant() : Timer1(new QTimer(this))
             perdreFocus();
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenetre) {
+        // A window unloaded a moment ago (hidden, destroyed once the event loop is back) may still
+        // be handed an activation that was on its way: the user went nowhere.
+        if (fenetre && !fenetre->isVisible())
+            return;
         Principale* p = principale();
         if (!fenetre || !p || (fenetre != p->windowHandle() && fenetre != windowHandle()))
             perdreFocus();
@@ -221,7 +225,7 @@ void Assistant::Form_MouseDown()
     placer();
     QPointer<Assistant> moi(this);
     Attente::pomper();
-    if (!moi)
+    if (!moi || RegistreFenetres::instance().siChargee<Assistant>() != moi)
         return;
     Attente::dormirSansPomper(70);
     haut_ += 15;

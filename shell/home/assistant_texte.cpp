@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/attente.h"
 #include "shell/controls/dessins.h"
@@ -23,6 +24,18 @@
 namespace {
 
 Principale* principale() { return RegistreFenetres::instance().siChargee<Principale>(); }
+
+// A window of the program shown over the main window (the about box, the statistics, a tip, a
+// message, a menu): the bar, kept above the main window, would cover it.
+bool autreFenetreDevant()
+{
+    const QWidget* p = principale();
+    const auto fenetres = QApplication::topLevelWidgets();
+    return std::any_of(fenetres.begin(), fenetres.end(), [p](const QWidget* w) {
+        return w != p && w->isVisible() && !w->isMinimized() && w->windowType() != Qt::ToolTip
+               && !qobject_cast<const Assistant*>(w);
+    });
+}
 
 // Design geometry of the menu labels (twips): Top, and whether the label is a title.
 struct Place {
@@ -259,7 +272,7 @@ bool AssistantTexte::glisserColonne()
     // The events let run here may close the main window, and this window with it.
     const QPointer<AssistantTexte> moi(this);
     Attente::pomper();
-    if (!moi)
+    if (!moi || RegistreFenetres::instance().siChargee<AssistantTexte>() != moi)
         return false;
     // No events are pumped while the labels slide: each step is painted at once.
     double d = Width();
@@ -415,7 +428,10 @@ void AssistantTexte::Timer1_Timer()
         RegistreFenetres::instance().decharger(u"Assistant"_qs);
         return;
     }
-    // Touching the bar brings it back when it was closed (it fades in beside label 2).
+    // Touching the bar brings it back when it was closed (it fades in beside label 2), but not
+    // over another window.
+    if (!RegistreFenetres::instance().estChargee<Assistant>() && autreFenetreDevant())
+        return;
     Assistant& barre = Forme<Assistant>();
     barre.setTop(MenusAccueil::pasGlissement(barre.Top(), PositionCible));
 }

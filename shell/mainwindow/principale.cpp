@@ -162,20 +162,29 @@ Principale::Principale()
     // The editors' previews and the register's web panel come into this window later.
     Navigateur::preparerFenetre(this);
 
-    RegistreFenetres::instance().fixerPlacement([this](Fenetre* f) { placerFenetre(f); });
+    // Only while this is the loaded main window: an unloaded one waits hidden for its end, and a
+    // new one may be loaded meanwhile.
+    RegistreFenetres::instance().fixerPlacement([this](Fenetre* f) {
+        if (chargee())
+            placerFenetre(f);
+    });
     // A top-level window of the program that closes while it has the activation gives it back
     // here, also where no window manager does.
     RegistreFenetres::instance().fixerRetourActivation([this] {
-        if (isVisible() && !dechargee_)
+        if (chargee() && isVisible() && !dechargee_)
             activateWindow();
     });
 }
 
 Principale::~Principale()
 {
+    if (RegistreFenetres::instance().estChargee<Principale>())
+        return; // the hooks are the new main window's
     RegistreFenetres::instance().fixerPlacement({});
     RegistreFenetres::instance().fixerRetourActivation({});
 }
+
+bool Principale::chargee() const { return RegistreFenetres::instance().siChargee<Principale>() == this; }
 
 QLineEdit* Principale::champCache(const QString& nom)
 {
@@ -539,6 +548,10 @@ bool Principale::MDIForm_Unload()
             dechargee_ = false;
             return false;
         }
+    // The statistics and the about box are the main window's own: they go with it, and the
+    // program ends.
+    for (const char* nom : {"FormStat", "APropos"})
+        r.decharger(QString::fromUtf8(nom));
     return true;
 }
 

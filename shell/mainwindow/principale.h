@@ -230,4 +230,6 @@ private:
     QSet<QString> illisiblesDits_; // folder/name of the files already told of
     int iconeCliquee_ = -1;
     bool dechargee_ = false;
+    // Whether this is the main window the registry holds (not one unloaded, waiting for its end).
+    bool chargee() const;
 };

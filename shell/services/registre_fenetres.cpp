@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 // Watches the program's top-level windows: one that goes while it has the activation may leave
@@ -10,6 +12,9 @@
 // handed back.
 class GardienActivation : public QObject {
 public:
+    // Marks a window unloaded, waiting for its end.
+    static constexpr const char* Dechargee = "kervalDechargee";
+
     explicit GardienActivation(std::function<void()>* retour) : retour_(retour) {}
 
     // The window is about to go: when it has the activation, it is handed back once it has gone.
@@ -29,7 +34,10 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override
     {
-        if (e->type() == QEvent::Close || e->type() == QEvent::Hide)
+        // An unloaded window waits hidden for its end, and may still be handed an activation that
+        // was on its way: it goes back as from a window that goes.
+        if (e->type() == QEvent::Close || e->type() == QEvent::Hide
+            || (e->type() == QEvent::WindowActivate && objet->property(Dechargee).toBool()))
             surDepart(objet);
         return false;
     }
@@ -98,16 +106,31 @@ void RegistreFenetres::decharger(const QString& nom)
         if (entrees_[i].nom == nom) {
             QPointer<QWidget> w = entrees_[i].widget;
             entrees_.removeAt(i);
-            if (w && gardien_)
+            if (!w)
+                return;
+            if (gardien_)
                 gardien_->surDepart(w.data());
-            if (w) {
-                // A child window sits in a frame of the workspace: destroy the frame too.
-                QWidget* cadre = w->parentWidget();
-                if (cadre && cadre->inherits("QMdiSubWindow"))
-                    delete cadre;
-                else
-                    delete w.data();
-            }
+            // A child window sits in a frame of the workspace: the frame goes with it.
+            auto* cadre = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            QWidget* partant = cadre ? cadre : w.data();
+            // The window may be unloaded from inside an event that Qt is still delivering to it or
+            // to the windows around it (an activation goes to every top-level window in turn, a
+            // click to the button under the mouse): it is hidden and stilled now, and destroyed once
+            // the event loop is back. It is out of the registry already: touching the window
+            // through the registry loads a fresh one.
+            w->setProperty(GardienActivation::Dechargee, true);
+            for (QTimer* minuterie : partant->findChildren<QTimer*>())
+                minuterie->stop();
+            partant->hide();
+            // The workspace lets the frame go as when it is destroyed: the window the user worked
+            // in before becomes the active one again, with its focus.
+            if (QMdiArea* espace = cadre ? cadre->mdiArea() : nullptr)
+                espace->removeSubWindow(cadre);
+            // The focus never stays in a window that has gone (hidden, its box runs no leaving
+            // handler).
+            if (QWidget* focus = QApplication::focusWidget(); focus && (focus == partant || partant->isAncestorOf(focus)))
+                focus->clearFocus();
+            partant->deleteLater();
             return;
         }
     }

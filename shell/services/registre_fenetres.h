@@ -1,6 +1,7 @@
 #pragma once
 // Every window of the program exists at most once. Touching a window through the registry
-// loads it first (constructs it and runs its load handler); unloading destroys it.
+// loads it first (constructs it and runs its load handler); unloading takes it out of the
+// registry and hides it at once, and destroys it once the event loop is back.
 
 #include <QList>
 #include <QPointer>
@@ -57,7 +58,8 @@ public:
 
     // Registers a window constructed elsewhere (the main window at start-up).
     void enregistrer(Fenetre* f);
-    // Unloads: the window is destroyed and leaves the registry.
+    // Unloads: the window leaves the registry and hides; it is destroyed once the event loop is
+    // back (deleteLater), never under an event that may still be on its way to it.
     void decharger(const QString& nom);
     void toutDecharger();
 

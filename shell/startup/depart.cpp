@@ -250,7 +250,7 @@ void Depart::Form_Load()
     // wait pumps events, and then the start-up ends there.
     QPointer<Depart> moi(this);
     auto encore = [&] {
-        if (moi.isNull())
+        if (!moi || RegistreFenetres::instance().siChargee<Depart>() != moi)
             return false;
         if (Arret::demande()) {
             RegistreFenetres::instance().decharger(NomConception);

@@ -16,6 +16,7 @@
 #include "register/store/base_candidatures.h"
 #include "register/window/form_liens.h"
 #include "register/window/formcand.h"
+#include "shell/dialogs/apropos.h"
 #include "shell/services/systeme.h"
 
 using Dessins::Icone;
@@ -199,6 +200,16 @@ TEST_F(TestAccueil, MinuteriePartageeEtRetourDeLaBarre)
     stat->hide();
     a.Form_MouseMove();
     EXPECT_EQ(a.Timer1->Interval(), 20);
+    a.Timer1_Timer();
+    EXPECT_TRUE(barreChargee());
+
+    // Over another window of the program (here the about box) a closed bar does not come back,
+    // as it would cover it; it comes back once that window has gone.
+    Forme<APropos>().show();
+    RegistreFenetres::instance().decharger(Assistant::NomConception);
+    a.Timer1_Timer();
+    EXPECT_FALSE(barreChargee());
+    RegistreFenetres::instance().decharger(APropos::NomConception);
     a.Timer1_Timer();
     EXPECT_TRUE(barreChargee());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "outils.h"
@@ -88,9 +90,19 @@ TEST_F(SystemeTest, FormeVisibleNeChargeJamais)
     EXPECT_TRUE(Systeme::FormeVisible(u"FormCand"_qs));
     EXPECT_FALSE(Systeme::FormeVisible(u"formcand"_qs));
 
+    QPointer<FenetreEssai> ancienne = &fen;
     RegistreFenetres::instance().decharger(u"FormCand"_qs);
     EXPECT_FALSE(Systeme::FormeVisible(u"FormCand"_qs));
     EXPECT_EQ(RegistreFenetres::instance().trouver(u"FormCand"_qs), nullptr);
+    // Hidden at once and destroyed once the event loop is back, as an event may still be on its
+    // way to it; touching the window meanwhile loads a fresh one.
+    ASSERT_TRUE(ancienne);
+    EXPECT_FALSE(ancienne->isVisible());
+    EXPECT_NE(&Forme<FenetreEssai>(), ancienne.data());
+    EXPECT_EQ(FenetreEssai::chargements, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ancienne.isNull());
+    EXPECT_TRUE(RegistreFenetres::instance().estChargee<FenetreEssai>());
 }
 
 TEST_F(SystemeTest, UneFenetreDetruiteQuitteLeRegistre)

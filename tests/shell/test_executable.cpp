@@ -1,8 +1,11 @@
-// The built program, started as a user starts it (offscreen, 1280 x 1024), against a temporary
-// data folder: start-up ages the register, a SIGTERM closes it cleanly.
+// The built program, started as a user starts it (offscreen, 1280 x 1024, or on a real X server
+// with a window manager), against a temporary data folder: start-up ages the register, a SIGTERM
+// closes it cleanly, moving from one window to another never ends it.
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 
@@ -14,10 +17,16 @@ class Executable : public ::testing::Test {
 protected:
     DossierTemporaire dossier;
 
-    std::unique_ptr<QProcess> lancer(int largeur = 1280, int hauteur = 1024)
+    // On the offscreen screen, or on the X display given.
+    std::unique_ptr<QProcess> lancer(int largeur = 1280, int hauteur = 1024, const QString& affichage = {})
     {
         auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(environnementKerval(dossier.appData(), largeur, hauteur));
+        QProcessEnvironment env = environnementKerval(dossier.appData(), largeur, hauteur);
+        if (!affichage.isEmpty()) {
+            env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+            env.insert(u"DISPLAY"_qs, affichage);
+        }
+        p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QStringLiteral(KERVAL_EXECUTABLE), {});
         EXPECT_TRUE(p->waitForStarted(10000));
@@ -53,6 +62,115 @@ protected:
 };
 
 QString iso(int joursAvant) { return QDate::currentDate().addDays(-joursAvant).toString(Qt::ISODate); }
+
+// A real X server with a real window manager (Xvfb and openbox), driven by real input (xdotool):
+// what the offscreen platform cannot show, the activation going from one top-level window to
+// another as the desktop hands it.
+class BureauX {
+public:
+    ~BureauX()
+    {
+        for (QProcess* p : {&gestionnaire_, &serveur_}) {
+            Outils::signaler(*p, SIGTERM);
+            p->waitForFinished(10000);
+        }
+    }
+    // The program this needs that is not installed, if any.
+    static QString manquant()
+    {
+        for (const char* programme : {"Xvfb", "openbox", "xdotool", "xprop"})
+            if (QStandardPaths::findExecutable(QString::fromUtf8(programme)).isEmpty())
+                return QString::fromUtf8(programme);
+        return {};
+    }
+    // Empty when it runs; else why not.
+    QString demarrer()
+    {
+        // The server picks a free display and names it once it accepts clients.
+        serveur_.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-nolisten"_qs, u"tcp"_qs, u"-screen"_qs, u"0"_qs,
+                                    u"1280x1024x24"_qs});
+        serveur_.waitForStarted(30000);
+        QElapsedTimer chrono;
+        chrono.start();
+        while (!serveur_.canReadLine() && serveur_.state() == QProcess::Running && chrono.elapsed() < 30000)
+            serveur_.waitForReadyRead(100);
+        const QString numero = QString::fromLatin1(serveur_.readLine()).trimmed();
+        if (numero.isEmpty())
+            return u"Xvfb did not start: "_qs + QString::fromLocal8Bit(erreursServeur());
+        affichage = u":"_qs + numero;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"DISPLAY"_qs, affichage);
+        gestionnaire_.setProcessEnvironment(env);
+        gestionnaire_.setProcessChannelMode(QProcess::MergedChannels);
+        gestionnaire_.start(u"openbox"_qs, {u"--sm-disable"_qs});
+        gestionnaire_.waitForStarted(30000);
+        // openbox says on the root window that it manages the screen.
+        auto finis = [&] {
+            return gestionnaire_.state() == QProcess::NotRunning || serveur_.state() == QProcess::NotRunning;
+        };
+        if (!attendre([&] {
+                return finis()
+                       || lancerX(u"xprop"_qs, {u"-root"_qs, u"_NET_SUPPORTING_WM_CHECK"_qs}).contains(u"window id"_qs);
+            }, 60000) || finis())
+            return u"openbox did not start on %1: "_qs.arg(affichage) + QString::fromLocal8Bit(gestionnaire_.readAll())
+                   + QString::fromLocal8Bit(erreursServeur());
+        return {};
+    }
+    // xdotool's output, trimmed.
+    QString xdotool(const QStringList& arguments) const { return lancerX(u"xdotool"_qs, arguments); }
+    // The visible windows of that title, with their place on the screen.
+    QList<QPair<QString, QRect>> fenetres(const QString& titre) const
+    {
+        QList<QPair<QString, QRect>> l;
+        for (const QString& id : xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u"^"_qs + titre + u"$"_qs})
+                                     .split(u'\n', Qt::SkipEmptyParts)) {
+            const QMap<QString, QString> v = valeurs(xdotool({u"getwindowgeometry"_qs, u"--shell"_qs, id}));
+            l.append({id, QRect(v[u"X"_qs].toInt(), v[u"Y"_qs].toInt(), v[u"WIDTH"_qs].toInt(), v[u"HEIGHT"_qs].toInt())});
+        }
+        return l;
+    }
+    QPoint souris() const
+    {
+        const QMap<QString, QString> v = valeurs(xdotool({u"getmouselocation"_qs, u"--shell"_qs}));
+        return {v[u"X"_qs].toInt(), v[u"Y"_qs].toInt()};
+    }
+    // Polls the condition (xdotool's answers) until it holds or the limit passes.
+    static bool attendre(const std::function<bool()>& condition, int limiteMs = 30000)
+    {
+        QElapsedTimer chrono;
+        chrono.start();
+        while (!condition()) {
+            if (chrono.elapsed() > limiteMs)
+                return false;
+            QThread::msleep(100);
+        }
+        return true;
+    }
+
+    QString affichage;
+
+private:
+    QString lancerX(const QString& programme, const QStringList& arguments) const
+    {
+        QProcess x;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"DISPLAY"_qs, affichage);
+        x.setProcessEnvironment(env);
+        x.start(programme, arguments);
+        x.waitForFinished(20000);
+        return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
+    }
+    static QMap<QString, QString> valeurs(const QString& shell)
+    {
+        QMap<QString, QString> v;
+        for (const QString& ligne : shell.split(u'\n'))
+            v.insert(ligne.section(u'=', 0, 0), ligne.section(u'=', 1));
+        return v;
+    }
+    QByteArray erreursServeur() { return serveur_.readAllStandardError(); }
+    QProcess serveur_;
+    QProcess gestionnaire_;
+};
 
 } // namespace
 
@@ -147,4 +265,106 @@ TEST_F(Executable, UnSecondExemplaireSArreteSansToucherAuPremierQuiResteSeulApre
     troisieme->waitForFinished(3000);
     arreter(*troisieme);
     EXPECT_FALSE(QFileInfo::exists(verrou)); // a copy that ends lets its folder go
+}
+
+TEST_F(Executable, SousUnVraiBureauPasserDUneFenetreALAutreNeLArretePas)
+{
+    if (const QString programme = BureauX::manquant(); !programme.isEmpty())
+        GTEST_SKIP() << programme.toStdString() << " is not installed";
+    BureauX x;
+    const QString pourquoi = x.demarrer();
+    ASSERT_TRUE(pourquoi.isEmpty()) << pourquoi.toStdString();
+    auto p = lancer(1280, 1024, x.affichage);
+    auto enVie = [&] {
+        p->waitForFinished(0); // notes an end that came meanwhile
+        return p->state() == QProcess::Running;
+    };
+    // The main window and its highlight bar, both titled "Kerval": the start-up is over.
+    QString principale;
+    auto barre = [&]() -> std::optional<QPair<QString, QRect>> {
+        for (const auto& f : x.fenetres(u"Kerval"_qs))
+            if (f.second.height() < 200)
+                return f;
+        return std::nullopt;
+    };
+    auto demarre = [&] {
+        principale.clear();
+        return BureauX::attendre([&] {
+            for (const auto& f : x.fenetres(u"Kerval"_qs))
+                if (f.second.width() > 1000)
+                    principale = f.first;
+            return !enVie() || (!principale.isEmpty() && barre());
+        }, 60000) && enVie();
+    };
+    ASSERT_TRUE(demarre()) << p->readAll().toStdString();
+    auto clic = [&](int gauche, int haut) {
+        x.xdotool({u"mousemove"_qs, u"--window"_qs, principale, QString::number(gauche), QString::number(haut)});
+        x.xdotool({u"click"_qs, u"1"_qs});
+    };
+    auto statistiques = [&] { return x.fenetres(u"Statistiques"_qs); };
+
+    // The statistics from the home screen: the mouse over the menu's background, then over
+    // "Statistiques, calendrier et alertes"; the bar glides under it, and a click on the bar
+    // carries it out.
+    auto ouvrirStatistiques = [&] {
+        x.xdotool({u"mousemove"_qs, u"--window"_qs, principale, u"200"_qs, u"800"_qs});
+        x.xdotool({u"mousemove"_qs, u"--window"_qs, principale, u"700"_qs, u"594"_qs});
+        QRect avant;
+        ASSERT_TRUE(BureauX::attendre([&] {
+            const auto b = barre();
+            const QRect ici = b ? b->second : QRect();
+            const bool pret = ici.contains(x.souris()) && ici == avant;
+            avant = ici;
+            return pret || !enVie();
+        })) << "the bar never came under the mouse";
+        x.xdotool({u"click"_qs, u"1"_qs});
+        // Shown, and the active window: the desktop has handed it the activation.
+        ASSERT_TRUE(BureauX::attendre([&] {
+            const auto s = statistiques();
+            return (!s.isEmpty() && x.xdotool({u"getactivewindow"_qs}) == s[0].first) || !enVie();
+        })) << "no active statistics window";
+        ASSERT_TRUE(enVie()) << p->readAll().toStdString();
+    };
+    // Whatever makes the main window the active one closes the statistics, and Kerval goes on.
+    auto principaleActivee = [&](const char* comment, const std::function<void()>& geste) {
+        SCOPED_TRACE(comment);
+        ouvrirStatistiques();
+        if (HasFatalFailure())
+            return;
+        geste();
+        EXPECT_TRUE(BureauX::attendre([&] { return statistiques().isEmpty(); }));
+        // The main window answers again: the bar comes back under the mouse over the menu.
+        x.xdotool({u"mousemove"_qs, u"--window"_qs, principale, u"200"_qs, u"800"_qs});
+        EXPECT_TRUE(BureauX::attendre([&] { return barre() || !enVie(); }));
+        ASSERT_TRUE(enVie()) << "ended by itself, "
+                             << (p->exitStatus() == QProcess::CrashExit ? "crashed, signal " : "code ") << p->exitCode()
+                             << "\n" << p->readAll().toStdString();
+    };
+    const QList<QPair<const char*, std::function<void()>>> gestes{
+        {"a click on the banner", [&] { clic(800, 40); }},
+        {"Alt+Tab", [&] { x.xdotool({u"key"_qs, u"alt+Tab"_qs}); }},
+        {"Retour au menu principal", [&] { clic(70, 40); }},
+        {"the statistics minimised", [&] { x.xdotool({u"windowminimize"_qs, statistiques().value(0).first}); }},
+    };
+    for (const auto& [comment, geste] : gestes) {
+        principaleActivee(comment, geste);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    arreter(*p);
+
+    // The about box, from the logo, then the main window closed with Alt+F4: the about box goes
+    // with it, and the program ends.
+    p = lancer(1280, 1024, x.affichage);
+    ASSERT_TRUE(demarre()) << p->readAll().toStdString();
+    clic(1140, 40);
+    ASSERT_TRUE(BureauX::attendre([&] {
+        const auto a = x.fenetres(u"A propos de Kerval"_qs);
+        return (!a.isEmpty() && x.xdotool({u"getactivewindow"_qs}) == a[0].first) || !enVie();
+    })) << "no active about box";
+    x.xdotool({u"windowactivate"_qs, u"--sync"_qs, principale});
+    x.xdotool({u"key"_qs, u"alt+F4"_qs});
+    ASSERT_TRUE(p->waitForFinished(30000)) << "still running, the about box "
+                                           << (x.fenetres(u"A propos de Kerval"_qs).isEmpty() ? "gone" : "alone");
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << p->readAll().toStdString();
+    EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
 }

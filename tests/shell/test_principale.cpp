@@ -432,25 +432,29 @@ TEST_F(FenetrePrincipale, EspaceDeTravailEtFermeture)
     enfant.hide();
     EXPECT_FALSE(cadre->isVisible());
 
-    // The about box stays top-level and outlives the main window.
+    // The about box stays top-level; its "Ok" closes it.
     p.Logo_Click();
     auto* apropos = RegistreFenetres::instance().siChargee<APropos>();
     ASSERT_NE(apropos, nullptr);
     EXPECT_TRUE(apropos->isWindow());
     EXPECT_TRUE(apropos->isVisible());
-    for (const char* nom : {"Assistant", "Aide", "Guide", "Depart"})
-        FenetreNommee::charger(QString::fromUtf8(nom));
-
-    p.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const char* nom : {"Principale", "FormCand", "Assistant", "Aide", "Guide", "Depart"})
-        EXPECT_EQ(RegistreFenetres::instance().trouver(QString::fromUtf8(nom)), nullptr) << nom;
-    ASSERT_NE(RegistreFenetres::instance().siChargee<APropos>(), nullptr);
-    // Its "Ok" closes it.
-    auto* ok = RegistreFenetres::instance().siChargee<APropos>()->BoutonKVL1;
-    QTest::mousePress(ok->Label1, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(ok->Label1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(apropos->BoutonKVL1->Label1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(apropos->BoutonKVL1->Label1, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(RegistreFenetres::instance().siChargee<APropos>(), nullptr);
+
+    // The about box and the statistics go with the main window: the program does not stay
+    // behind with one of them alone on the screen.
+    p.Logo_Click();
+    QPointer<QWidget> apres = RegistreFenetres::instance().siChargee<APropos>();
+    for (const char* nom : {"Assistant", "Aide", "Guide", "Depart", "FormStat"})
+        FenetreNommee::charger(QString::fromUtf8(nom));
+    p.close();
+    ASSERT_TRUE(apres);
+    EXPECT_FALSE(apres->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(apres.isNull());
+    for (const char* nom : {"Principale", "FormCand", "Assistant", "Aide", "Guide", "Depart", "FormStat", "APropos"})
+        EXPECT_EQ(RegistreFenetres::instance().trouver(QString::fromUtf8(nom)), nullptr) << nom;
 }
 
 TEST_F(FenetrePrincipale, RegistresIllisiblesLaissesIntacts)
