@@ -465,7 +465,7 @@ QString messageLaisseOuvert(const FormPostuler::EnvoiCandidature& envoi, bool no
         message += u" pour "_qs + envoi.destinataire.trimmed();
     message += u" est resté ouvert dans la fenêtre de votre messagerie, sans être envoyé par Kerval : "
                "envoyez-le depuis cette fenêtre."_qs;
-    message += note ? u" La candidature est notée comme envoyée aujourd'hui."_qs
+    message += note ? u" La candidature est notée comme envoyée à cette date."_qs
                     : u" Le registre des candidatures n'a pas pu la noter comme envoyée : une fois le problème "
                       "réglé, choisissez « Marquer comme envoyée »."_qs;
     return message;
