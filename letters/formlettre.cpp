@@ -322,7 +322,7 @@ bool FormLettre::fixerTexteControle(const QString& nom, const QString& valeur)
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
         const QString v = versWidget(valeur);
         if (t->toPlainText() != v)
-            t->setPlainText(v);
+            ZonesTexte::fixerTexte(t, v);
         return true;
     }
     if (auto* c = qobject_cast<CadreBleu*>(w)) {
@@ -338,7 +338,7 @@ void FormLettre::fixerCorps(int index, const QString& texte)
 {
     const QString v = versWidget(texte);
     if (Corps[index]->toPlainText() != v)
-        Corps[index]->setPlainText(v);
+        ZonesTexte::fixerTexte(Corps[index], v);
 }
 
 FichierLettre::ValeursLettre FormLettre::valeurs() const

@@ -224,7 +224,7 @@ QString FormPostuler::texte() const { return SautsLigne::versCRLF(Texte->toPlain
 void FormPostuler::fixerTexte(const QString& t)
 {
     if (texte() != SautsLigne::versCRLF(t))
-        Texte->setPlainText(SautsLigne::versWidget(t));
+        ZonesTexte::fixerTexte(Texte, SautsLigne::versWidget(t));
 }
 
 void FormPostuler::auPremierPlan() { premierPlan(this); }

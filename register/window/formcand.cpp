@@ -488,7 +488,7 @@ void FormCand::fixerChamp(const QString& nom, const QString& texte)
         }
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
         if (champ(nom) != versCrLf(texte))
-            t->setPlainText(versWidget(texte));
+            ZonesTexte::fixerTexte(t, versWidget(texte));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QStringView>
 
 class ZoneTexte : public QPlainTextEdit {
 public:
@@ -23,3 +24,31 @@ protected:
         QPlainTextEdit::keyPressEvent(e);
     }
 };
+
+namespace ZonesTexte {
+
+// Whether the text holds more than n characters in a row with no blank and no line break.
+inline bool sansCoupure(QStringView texte, qsizetype n)
+{
+    qsizetype suite = 0;
+    for (const QChar c : texte)
+        if ((suite = c.isSpace() ? 0 : suite + 1) > n)
+            return true;
+    return false;
+}
+
+// Puts a text into a box as setPlainText does. A run of characters longer than any word (a
+// damaged file, a register made elsewhere) is wrapped anywhere: looking for a word's end in it
+// would hold the box for minutes. The mode changes while the box holds no such run, as a change
+// lays the text out again.
+inline void fixerTexte(QPlainTextEdit* boite, const QString& texte)
+{
+    const bool partout = sansCoupure(texte, 1000);
+    if (partout)
+        boite->setWordWrapMode(QTextOption::WrapAnywhere);
+    boite->setPlainText(texte);
+    if (!partout)
+        boite->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+} // namespace ZonesTexte

@@ -194,6 +194,14 @@ TEST(Chargement, UneCandidatureSeChargeAvecSesDatesEtSonImageDEnvoi)
     f.Timer1_Timer();
     EXPECT_EQ(f.champ(u"Description"_qs), f.DernierTexteAnalyse);
 
+    // A register made elsewhere may hold a run of a megabyte with no blank: the boxes take it
+    // whole, at once (looking for a word's end in it held the window for minutes).
+    const QString bloc(1 << 20, u'x');
+    const qint64 demesuree = r.inserer({{u"Intitule"_qs, u"Magasinier"_qs}, {u"Description"_qs, bloc}, {u"Remarques"_qs, bloc}});
+    f.AfficherCandidature(demesuree);
+    EXPECT_EQ(f.champ(u"Description"_qs), bloc);
+    EXPECT_EQ(f.champ(u"Remarques"_qs), bloc);
+
     const qint64 nonEmise = r.inserer({{u"Intitule"_qs, u"Aide-soignant"_qs}, {u"Statut"_qs, u"NON EMISE"_qs}});
     f.AfficherCandidature(nonEmise);
     EXPECT_FALSE(f.PicturePostuler->isHidden());
