@@ -239,7 +239,7 @@ void FormStat::Form_Load()
     DateJour->setText(c.dateJour);
     QString lignes = c.rdv;
     lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    RDV->setPlainText(lignes);
+    ZonesTexte::fixerTexte(RDV, lignes);
 
     // Placed over the main window when it is there, else in the middle of the screen.
     QRect zone;
