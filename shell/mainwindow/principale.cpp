@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QMouseEvent>
 
 #include "platform/attente.h"
@@ -422,6 +423,11 @@ void Principale::placerFenetre(Fenetre* fenetre)
     const QSize voulue = w->size();
     QMdiSubWindow* cadre = Espace->addSubWindow(w);
     cadre->setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+F4 closes a working window, also where the desktop's key bindings give the frame's own
+    // "Close" only Ctrl+W (a second binding of the same key would make both ambiguous).
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    if (!QKeySequence::keyBindings(QKeySequence::Close).contains(ctrlF4))
+        new QShortcut(ctrlF4, cadre, cadre, &QMdiSubWindow::close, Qt::WidgetWithChildrenShortcut);
     if (estBulle(w)) {
         // A pop-up only informs: no frame, and disabled it never takes the activation nor the
         // focus from the window the user works in.

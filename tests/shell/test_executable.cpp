@@ -1,6 +1,7 @@
 // The built program, started as a user starts it (offscreen, 1280 x 1024, or on a real X server
 // with a window manager), against a temporary data folder: start-up ages the register, a SIGTERM
 // closes it cleanly, moving from one window to another never ends it.
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -118,6 +119,16 @@ public:
     }
     // xdotool's output, trimmed.
     QString xdotool(const QStringList& arguments) const { return lancerX(u"xdotool"_qs, arguments); }
+    // Whether a visible window of that title is a dialog (a message box), whatever else bears
+    // the same title.
+    bool dialogue(const QString& titre) const
+    {
+        const auto l = fenetres(titre);
+        return std::any_of(l.begin(), l.end(), [this](const auto& f) {
+            return lancerX(u"xprop"_qs, {u"-id"_qs, f.first, u"_NET_WM_WINDOW_TYPE"_qs})
+                .contains(u"_NET_WM_WINDOW_TYPE_DIALOG"_qs);
+        });
+    }
     // The visible windows of that title, with their place on the screen.
     QList<QPair<QString, QRect>> fenetres(const QString& titre) const
     {
@@ -356,6 +367,20 @@ TEST_F(Executable, SousUnVraiBureauPasserDUneFenetreALAutreNeLArretePas)
     // with it, and the program ends.
     p = lancer(1280, 1024, x.affichage);
     ASSERT_TRUE(demarre()) << p->readAll().toStdString();
+    // A new CV by a double click on the desktop's "+", a name typed into its identity, then
+    // Ctrl+F4 closes the editor, which first asks about the CV it cannot save yet; also where the
+    // desktop's key bindings give a frame's "Close" only Ctrl+W. The editor opens inside the main
+    // window, unseen by the desktop: the keys go again until the question comes.
+    x.xdotool({u"mousemove"_qs, u"--window"_qs, principale, u"174"_qs, u"29"_qs});
+    x.xdotool({u"click"_qs, u"--repeat"_qs, u"2"_qs, u"--delay"_qs, u"80"_qs, u"1"_qs});
+    const bool demande = BureauX::attendre([&] {
+        x.xdotool({u"type"_qs, u"Paul Durand"_qs});
+        x.xdotool({u"key"_qs, u"ctrl+F4"_qs});
+        return BureauX::attendre([&] { return x.dialogue(u"Kerval"_qs) || !enVie(); }, 3000);
+    }, 60000);
+    ASSERT_TRUE(demande && enVie()) << "Ctrl+F4 asked nothing";
+    x.xdotool({u"key"_qs, u"Return"_qs}); // OK: the editor goes without the CV
+    ASSERT_TRUE(BureauX::attendre([&] { return !x.dialogue(u"Kerval"_qs) || !enVie(); }));
     clic(1140, 40);
     ASSERT_TRUE(BureauX::attendre([&] {
         const auto a = x.fenetres(u"A propos de Kerval"_qs);
