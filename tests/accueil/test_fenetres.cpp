@@ -479,6 +479,18 @@ TEST_F(TestAccueil, SansCompositionLaBarreLaisseLireLEntreeSousElle)
     EXPECT_GT(contrasteBarre, contrasteDessous / 3);
 }
 
+// At the end of a test that installed the fake browser: every window unloaded and gone, the
+// browser and the sending window's link put back.
+struct FinDesFenetres {
+    ~FinDesFenetres()
+    {
+        RegistreFenetres::instance().toutDecharger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FauxNavigateur::desinstaller();
+        FormCandLiens::ouvrirFenetreEnvoi = {};
+    }
+};
+
 // The CV editor open in front of the home screen: the strips of the home screen still in sight
 // neither bring the bar over the editor nor let a click run a caption hidden behind it, and a
 // click on them leaves the editor in front. With the editor minimised, the home screen's
@@ -487,14 +499,7 @@ TEST_F(TestAccueil, SansCompositionLaBarreLaisseLireLEntreeSousElle)
 TEST_F(TestAccueil, DevantLEditeurDeCVLaBarreNeVientPasEtUnNouveauCVDemandeDAbord)
 {
     FauxNavigateur::installer();
-    struct Fin {
-        ~Fin()
-        {
-            RegistreFenetres::instance().toutDecharger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            FauxNavigateur::desinstaller();
-        }
-    } fin;
+    const FinDesFenetres fin;
     const QDir livres(QStringLiteral(KERVAL_DONNEES_SOURCE) + u"/Modeles"_qs);
     QDir(dossier.donnees()).mkpath(u"Modeles"_qs);
     for (const QString& f : livres.entryList(QDir::Files))
@@ -625,15 +630,7 @@ TEST_F(TestAccueil, DevantLEditeurDeCVLaBarreNeVientPasEtUnNouveauCVDemandeDAbor
 TEST_F(TestAccueil, LAccueilResteSousLesFenetresOuvertesEtOuvrirRameneLeRegistreReduit)
 {
     FauxNavigateur::installer();
-    struct Fin {
-        ~Fin()
-        {
-            RegistreFenetres::instance().toutDecharger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            FauxNavigateur::desinstaller();
-            FormCandLiens::ouvrirFenetreEnvoi = {};
-        }
-    } fin;
+    const FinDesFenetres fin;
     ASSERT_TRUE(BaseCandidatures::creerVide(dossier.chemin(u"Kerval.mdb"_qs)));
     installerLiensEnvoi();
     Principale& p = principale();
